@@ -30,7 +30,6 @@ public:
 private:
     void ExcludeValue(std::int32_t nValue, int nRow, int nCol);
     std::int32_t CandidateFrom(int k, std::int32_t nFirst) const;
-    int HoldsElsewhere(int nRow, int nCol, std::int32_t nValue) const;
 
     Grid m_grid;
     std::int32_t m_excluded[GRID_CELLS][GRID_SIDE];
