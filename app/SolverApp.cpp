@@ -1,0 +1,24 @@
+#include "app/SolverApp.h"
+
+#include "ui/SolverDlg.h"
+
+BEGIN_MESSAGE_MAP(CSolverApp, CWinApp)
+    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+CSolverApp theApp;
+
+CSolverApp::CSolverApp() {}
+
+CSolverApp::~CSolverApp() {}
+
+BOOL CSolverApp::InitInstance() {
+    AfxEnableControlContainer();
+    Enable3dControls();
+
+    CSolverDlg dlg;
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    // No message loop of our own: the program ends with its dialog.
+    return FALSE;
+}

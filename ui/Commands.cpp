@@ -1,0 +1,60 @@
+#include "app/AboutDlg.h"
+#include "app/InfoDlg.h"
+#include "ui/SolverDlg.h"
+
+namespace {
+
+const UINT_PTR SOLVE_TIMER_ID = 1;
+// Timer interval in milliseconds of "Slow", "Medium" and "Fast".
+const UINT SPEED_INTERVALS[] = {200, 70, 10};
+
+} // namespace
+
+void CSolverDlg::OnSolve() {
+    if (!StartSolve()) {
+        return;
+    }
+    Invalidate(FALSE);
+    if (m_nSpeed >= 0 && m_nSpeed <= 2) {
+        // An already running timer 1 is replaced: one timer, the new interval.
+        m_nTimer = SetTimer(SOLVE_TIMER_ID, SPEED_INTERVALS[m_nSpeed], nullptr);
+    }
+}
+
+void CSolverDlg::OnTimer(UINT_PTR nIDEvent) {
+    OnStep();
+    CDialog::OnTimer(nIDEvent);
+}
+
+void CSolverDlg::OnClear() {
+    for (const CCellLink& cell : m_cells) {
+        ::SetWindowTextA(cell.GetHwnd(), "");
+    }
+    GetDlgItem(IDC_PROGRESS)->SendMessage(PBM_SETPOS, 1);
+    UpdateData(TRUE);
+    Invalidate(TRUE);
+}
+
+void CSolverDlg::OnInfo() {
+    CInfoDlg dlg;
+    dlg.DoModal();
+}
+
+void CSolverDlg::OnSysCommand(UINT nID, LPARAM lParam) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlg;
+        dlg.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(nID, lParam);
+}
+
+void CSolverDlg::ReadControls() { UpdateData(TRUE); }
+
+void CSolverDlg::SetProgressPos(int nPos) {
+    GetDlgItem(IDC_PROGRESS)->SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos));
+}
+
+void CSolverDlg::StopTimer() { KillTimer(m_nTimer); }
+
+void CSolverDlg::ShowOutcome(const char* pszText) { ShowMessage(pszText, MB_OK); }

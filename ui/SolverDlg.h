@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/SteppingSearch.h"
+#include "entry/CellEntry.h"
+#include "framework/Framework.h"
+#include "res/resource.h"
+#include "ui/CellLink.h"
+
+// Cell background colours (COLORREF).
+const COLORREF COLOUR_LIGHT_RED = 0x8080FF;
+const COLORREF COLOUR_LIGHT_YELLOW = 0x80FFFF;
+const COLORREF COLOUR_LIGHT_GREEN = 0x80FF80;
+
+// Cell marks: what the last display refresh saw happen to a cell. A digit replaced by
+// another digit keeps the mark it had.
+const std::int32_t MARK_NONE = 0;
+const std::int32_t MARK_UNCHANGED = 1;
+const std::int32_t MARK_APPEARED = 2;
+const std::int32_t MARK_DISAPPEARED = 5;
+
+// The main dialog: the 9x9 cells, the commands, and the search it animates.
+class CSolverDlg : public CDialog, public CSteppingSearch {
+public:
+    explicit CSolverDlg(CWnd* pParent = nullptr);
+    virtual ~CSolverDlg();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    // Window life (SolverDlg.cpp)
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
+    // Cell display and hidden-solution mode (CellDisplay.cpp)
+    void RefreshCells() override;
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnHideSolution();
+    void OnSetFocusCell(UINT nID);
+
+    // Reading and checking the cells (CellReading.cpp)
+    int ReadCells() override;
+    int CheckDuplicates() override;
+
+    // Commands and the timer (Commands.cpp)
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnSolve();
+    void OnClear();
+    void OnInfo();
+
+    // What the search needs of the window (Commands.cpp)
+    void ReadControls() override;
+    void SetProgressPos(int nPos) override;
+    void StopTimer() override;
+    void ShowOutcome(const char* pszText) override;
+
+private:
+    typedef char CellText[CELL_TEXT_CHARS + 1];
+
+    void ReadCellText(int k, CellText& szText) const;
+    int FindCell(HWND hWnd) const;
+    int IsCellHidden(int k) const;
+    int ShowMessage(const char* pszText, UINT nType) const;
+
+    std::int32_t m_nSpeed;
+    HICON m_hIcon;
+    std::int32_t m_marks[GRID_CELLS];
+    CCellLink m_cells[GRID_CELLS];
+    std::int32_t m_bHiding;
+    std::int32_t m_hidden[GRID_CELLS];
+    UINT_PTR m_nTimer;
+    CBrush m_brRed;
+    CBrush m_brYellow;
+    CBrush m_brGreen;
+};
