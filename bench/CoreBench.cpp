@@ -1,0 +1,80 @@
+// The cost of the solving core: one step of the search, and a whole run to its end, with a
+// window that does nothing, on the worked example and on a puzzle that needs thousands of
+// fall-backs.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/SteppingSearch.h"
+#include "tests/native/PuzzleFile.h"
+
+namespace {
+
+// A window that only hands over its puzzle and notes the end of a run. Its cells are never
+// parsed: the puzzles are known to be good, and reading them is not what is measured here.
+class CQuietSearch : public CSteppingSearch {
+public:
+    explicit CQuietSearch(const Grid& puzzle) : m_puzzle(puzzle), m_bEnded(0) {}
+
+    void Start() {
+        m_bEnded = 0;
+        StartSolve();
+    }
+    int HasEnded() const { return m_bEnded; }
+
+protected:
+    void ReadControls() override {}
+    int ReadCells() override {
+        m_grid = m_puzzle;
+        return 1;
+    }
+    int CheckDuplicates() override { return 1; }
+    void RefreshCells() override { benchmark::DoNotOptimize(m_grid); }
+    void SetProgressPos(int nPos) override { benchmark::DoNotOptimize(nPos); }
+    void StopTimer() override {}
+    void ShowOutcome(const char*) override { m_bEnded = 1; }
+
+private:
+    Grid m_puzzle;
+    int m_bEnded;
+};
+
+// One step per iteration; a run that ends is started again, which adds one start in every
+// run's worth of steps (44 on the worked example, 9607 on hard-17).
+void BM_Step(benchmark::State& state, const char* pszPuzzle) {
+    auto pSearch = std::make_unique<CQuietSearch>(LoadPuzzle(pszPuzzle));
+    pSearch->Start();
+    for (auto _ : state) {
+        pSearch->OnStep();
+        if (pSearch->HasEnded()) {
+            pSearch->Start();
+        }
+    }
+}
+
+// A whole run per iteration: the start and every step to "Puzzle is Solved".
+void BM_Run(benchmark::State& state, const char* pszPuzzle) {
+    auto pSearch = std::make_unique<CQuietSearch>(LoadPuzzle(pszPuzzle));
+    std::int64_t nSteps = 0;
+    for (auto _ : state) {
+        pSearch->Start();
+        while (!pSearch->HasEnded()) {
+            pSearch->OnStep();
+            ++nSteps;
+        }
+    }
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(nSteps), benchmark::Counter::kAvgIterations);
+    state.counters["per_step"] = benchmark::Counter(
+        static_cast<double>(nSteps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(BM_Step, worked_example, "worked-example");
+BENCHMARK_CAPTURE(BM_Step, hard_17, "hard-17");
+BENCHMARK_CAPTURE(BM_Run, worked_example, "worked-example")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Run, hard_17, "hard-17")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

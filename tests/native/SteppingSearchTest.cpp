@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/native/PuzzleFile.h"
+#include "tests/native/RecordingSearch.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+const char* const SOLVED = "outcome Puzzle is Solved";
+const char* const NO_SOLUTION = "outcome No solution was found";
+// The step that finds all 81 cells filled.
+const Events SOLVED_STEP = {"progress 81", "stop timer", "refresh", SOLVED};
+
+// True when every row, column and box holds each of 1 to 9 once.
+bool IsSolution(const Grid& grid) {
+    for (int n = 0; n < GRID_SIDE; ++n) {
+        int nRowSeen = 0;
+        int nColSeen = 0;
+        int nBoxSeen = 0;
+        for (int i = 0; i < GRID_SIDE; ++i) {
+            nRowSeen |= 1 << grid[CellIndex(n, i)];
+            nColSeen |= 1 << grid[CellIndex(i, n)];
+            nBoxSeen |= 1 << grid[CellIndex(n / 3 * 3 + i / 3, n % 3 * 3 + i % 3)];
+        }
+        if (nRowSeen != 0x3FE || nColSeen != 0x3FE || nBoxSeen != 0x3FE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Changes(const Grid& before, const Grid& after) {
+    std::string strChanges;
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        if (before[k] != after[k]) {
+            strChanges += "(" + std::to_string(CellRow(k)) + "," + std::to_string(CellCol(k)) +
+                          ")=" + std::to_string(after[k]) + " ";
+        }
+    }
+    return strChanges.empty() ? "none" : strChanges;
+}
+
+class SearchHarness {
+protected:
+    // Puts the puzzle into the cells and starts a run on it.
+    void StartOn(const char* pszPuzzle) {
+        m_pSearch->ShowGrid(LoadPuzzle(pszPuzzle));
+        int nResult = 0;
+        const Events events = m_pSearch->Start(nResult);
+        if (nResult != 1) {
+            // Ends the test: nothing after a failed start would mean anything.
+            throw std::runtime_error(std::string("cannot start on ") + pszPuzzle + ": " +
+                                     testing::PrintToString(events));
+        }
+    }
+    void StepTimes(int nSteps) {
+        for (int i = 0; i < nSteps; ++i) {
+            m_pSearch->Step();
+        }
+    }
+
+    // The dialog holds a board stack of some 320 KiB; keep it off the stack.
+    std::unique_ptr<CRecordingSearch> m_pSearch = std::make_unique<CRecordingSearch>();
+};
+
+class SteppingSearch : public testing::Test, protected SearchHarness {};
+
+template <class T>
+class SearchWithParam : public testing::TestWithParam<T>, protected SearchHarness {};
+
+// ---- Starting a run
+
+TEST_F(SteppingSearch, StartReadsChecksLoadsAndShowsThePuzzle) {
+    const Grid puzzle = LoadPuzzle("worked-example");
+    m_pSearch->ShowGrid(puzzle);
+    int nResult = 0;
+    EXPECT_EQ(m_pSearch->Start(nResult),
+              (Events{"read controls", "read cells", "check duplicates", "refresh"}));
+    EXPECT_EQ(nResult, 1);
+    EXPECT_EQ(m_pSearch->Depth(), 0);
+    EXPECT_EQ(m_pSearch->CurrentGrid(), puzzle);
+    EXPECT_EQ(m_pSearch->Givens(), puzzle);
+    ASSERT_EQ(m_pSearch->Refreshes().size(), 1u);
+    EXPECT_EQ(m_pSearch->Refreshes().back(), puzzle);
+}
+
+TEST_F(SteppingSearch, StepDoesNothingBeforeAnyRun) {
+    EXPECT_EQ(m_pSearch->Step(), Events{});
+
+    m_pSearch->SetCellText(0, "x");
+    int nResult = 1;
+    m_pSearch->Start(nResult);
+    ASSERT_EQ(nResult, 0);
+    EXPECT_EQ(m_pSearch->Step(), Events{}) << "a failed start begins no run";
+    EXPECT_TRUE(m_pSearch->Refreshes().empty());
+}
+
+// ---- The worked example, step by step
+
+enum class Change { Place, None, Empty, Solved };
+
+struct WorkedStep {
+    int nProgress;
+    Change nChange;
+    int nRow; // the cell placed or emptied
+    int nCol;
+    int nValue;
+    int nDepth; // after the step
+};
+
+// Steps 7 and 8 are the two fall-backs: (1,5) has no open value, then level 5 has none left.
+const WorkedStep WORKED_STEPS[] = {
+    {42, Change::Place, 2, 3, 6, 1},  {43, Change::Place, 3, 4, 4, 2},
+    {44, Change::Place, 8, 5, 1, 3},  {45, Change::Place, 8, 8, 9, 4},
+    {46, Change::Place, 0, 4, 5, 5},  {47, Change::Place, 0, 5, 2, 6},
+    {48, Change::None, 0, 0, 0, 5},   {48, Change::Empty, 0, 5, 0, 4},
+    {47, Change::Place, 0, 4, 9, 5},  {47, Change::Place, 0, 5, 2, 6},
+    {48, Change::Place, 1, 5, 5, 7},  {49, Change::Place, 1, 4, 8, 8},
+    {50, Change::Place, 0, 1, 5, 9},  {51, Change::Place, 0, 8, 6, 10},
+    {52, Change::Place, 2, 1, 2, 11}, {53, Change::Place, 2, 0, 1, 12},
+    {54, Change::Place, 1, 0, 6, 13}, {55, Change::Place, 2, 7, 5, 14},
+    {56, Change::Place, 2, 8, 4, 15}, {57, Change::Place, 4, 1, 8, 16},
+    {58, Change::Place, 3, 1, 9, 17}, {59, Change::Place, 6, 1, 6, 18},
+    {60, Change::Place, 1, 7, 1, 19}, {61, Change::Place, 1, 8, 2, 20},
+    {62, Change::Place, 5, 8, 3, 21}, {63, Change::Place, 4, 8, 5, 22},
+    {64, Change::Place, 3, 8, 8, 23}, {65, Change::Place, 3, 7, 2, 24},
+    {66, Change::Place, 3, 0, 5, 25}, {67, Change::Place, 4, 0, 3, 26},
+    {68, Change::Place, 4, 6, 4, 27}, {69, Change::Place, 5, 0, 2, 28},
+    {70, Change::Place, 5, 6, 6, 29}, {71, Change::Place, 5, 7, 9, 30},
+    {72, Change::Place, 6, 7, 8, 31}, {73, Change::Place, 6, 8, 1, 32},
+    {74, Change::Place, 7, 0, 8, 33}, {75, Change::Place, 6, 2, 2, 34},
+    {76, Change::Place, 6, 6, 5, 35}, {77, Change::Place, 6, 4, 3, 36},
+    {78, Change::Place, 7, 2, 3, 37}, {79, Change::Place, 7, 4, 5, 38},
+    {80, Change::Place, 7, 6, 2, 39}, {81, Change::Solved, 0, 0, 0, 39},
+};
+const int WORKED_STEP_COUNT = sizeof(WORKED_STEPS) / sizeof(WORKED_STEPS[0]);
+
+// Runs steps nFirst to the end (1-based) and checks each against the table.
+void ExpectWorkedStepsFrom(CRecordingSearch& search, int nFirst) {
+    for (int i = nFirst - 1; i < WORKED_STEP_COUNT; ++i) {
+        const WorkedStep& s = WORKED_STEPS[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        const Grid before = search.Refreshes().back();
+        const Events events = search.Step();
+        EXPECT_EQ(search.Depth(), s.nDepth);
+        if (s.nChange == Change::Solved) {
+            EXPECT_EQ(events, SOLVED_STEP);
+            EXPECT_EQ(Changes(before, search.Refreshes().back()), "none");
+            continue;
+        }
+        EXPECT_EQ(events, (Events{"progress " + std::to_string(s.nProgress), "refresh"}));
+        Grid expected = before;
+        if (s.nChange != Change::None) {
+            expected[CellIndex(s.nRow, s.nCol)] = s.nValue;
+        }
+        EXPECT_EQ(Changes(before, search.Refreshes().back()), Changes(before, expected));
+    }
+}
+
+TEST_F(SteppingSearch, WorkedExampleTakesTheTabledSteps) {
+    StartOn("worked-example");
+    ExpectWorkedStepsFrom(*m_pSearch, 1);
+    EXPECT_EQ(m_pSearch->CurrentGrid(), LoadPuzzle("worked-example-solution"));
+}
+
+// ---- Whole runs
+
+struct RunCase {
+    const char* pszPuzzle;
+    const char* pszSolution; // null when the run finds none
+    int nSteps;
+    int nFallBacks;
+    int nDepth; // at the end
+    Events lastStep;
+};
+
+struct RunResult {
+    int nSteps = 0;
+    int nFallBacks = 0;
+    Events lastStep;
+};
+
+RunResult RunToEnd(CRecordingSearch& search) {
+    const int MAX_STEPS = 100000;
+    RunResult result;
+    while (result.nSteps < MAX_STEPS) {
+        const int nDepthBefore = search.Depth();
+        result.lastStep = search.Step();
+        ++result.nSteps;
+        if (search.Depth() < nDepthBefore) {
+            ++result.nFallBacks;
+        }
+        if (!result.lastStep.empty() && result.lastStep.back().rfind("outcome ", 0) == 0) {
+            return result;
+        }
+        if (result.lastStep.size() != 2) {
+            ADD_FAILURE() << "step " << result.nSteps << " is neither a placement, a fall-back nor "
+                          << "an end: " << testing::PrintToString(result.lastStep);
+            return result;
+        }
+    }
+    ADD_FAILURE() << "no end after " << MAX_STEPS << " steps";
+    return result;
+}
+
+void PrintTo(const RunCase& c, std::ostream* pOut) {
+    *pOut << c.pszPuzzle;
+}
+
+class Runs : public SearchWithParam<RunCase> {};
+
+TEST_P(Runs, EndAsExpected) {
+    const RunCase& c = GetParam();
+    StartOn(c.pszPuzzle);
+
+    const RunResult result = RunToEnd(*m_pSearch);
+    EXPECT_EQ(result.nSteps, c.nSteps);
+    EXPECT_EQ(result.nFallBacks, c.nFallBacks);
+    EXPECT_EQ(m_pSearch->Depth(), c.nDepth);
+    EXPECT_EQ(result.lastStep, c.lastStep);
+    if (c.pszSolution != nullptr) {
+        EXPECT_EQ(m_pSearch->Refreshes().back(), LoadPuzzle(c.pszSolution));
+    }
+    const Grid puzzle = LoadPuzzle(c.pszPuzzle);
+    for (const Grid& shown : m_pSearch->Refreshes()) {
+        for (int k = 0; k < GRID_CELLS; ++k) {
+            if (puzzle[k] != 0) {
+                ASSERT_EQ(shown[k], puzzle[k]) << "given at cell " << k << " was overwritten";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, Runs,
+    testing::Values(
+        RunCase{"worked-example", "worked-example-solution", 44, 2, 39, SOLVED_STEP},
+        // No fall-back: E placements, then the step that reports the solution.
+        RunCase{"easy", "easy-solution", 52, 0, 51, SOLVED_STEP},
+        RunCase{"hard-17", "hard-17-solution", 9607, 4771, 64, SOLVED_STEP},
+        // The empty grid branches on (0,0) and is filled without a fall-back.
+        RunCase{"empty", "empty-solution", 82, 0, 81, SOLVED_STEP},
+        RunCase{"one-empty", "worked-example-solution", 2, 0, 1, SOLVED_STEP},
+        RunCase{"worked-example-solution", "worked-example-solution", 1, 0, 0, SOLVED_STEP},
+        // Falls back from level 0 at once; no refresh, the bar shows the 16 givens.
+        RunCase{"dead-cell", nullptr, 1, 1, -1, {"progress 16", "stop timer", NO_SOLUTION}}));
+
+TEST_F(SteppingSearch, OneEmptyCellIsPlacedInOneStep) {
+    StartOn("one-empty");
+    EXPECT_EQ(m_pSearch->Step(), (Events{"progress 80", "refresh"}));
+    EXPECT_EQ(m_pSearch->Refreshes().back(), LoadPuzzle("worked-example-solution"));
+}
+
+TEST_F(SteppingSearch, SolvingAgainAfterSolvedEndsAtOnce) {
+    StartOn("easy");
+    RunToEnd(*m_pSearch);
+    // The cells now show the solution, and a new start reads them.
+    StartOn("easy-solution");
+    EXPECT_EQ(m_pSearch->Givens(), LoadPuzzle("easy-solution"));
+    EXPECT_EQ(m_pSearch->Step(), SOLVED_STEP);
+    EXPECT_EQ(m_pSearch->Depth(), 0);
+}
+
+TEST_F(SteppingSearch, StepDoesNothingAfterNoSolution) {
+    StartOn("dead-cell");
+    ASSERT_EQ(m_pSearch->Step(), (Events{"progress 16", "stop timer", NO_SOLUTION}));
+    EXPECT_EQ(m_pSearch->Step(), Events{});
+    EXPECT_EQ(m_pSearch->Depth(), -1);
+}
+
+// ---- Cells read into the current grid while a run goes on
+
+struct FailedStartCase {
+    const char* pszCells;    // what the cells show at the second start
+    const char* pszLastText; // replaces the text of cell (8,8) when not null
+    Events startEvents;
+};
+
+void PrintTo(const FailedStartCase& c, std::ostream* pOut) {
+    *pOut << c.pszCells << (c.pszLastText != nullptr ? "+bad-last-cell" : "");
+}
+
+class FailedStartDuringRun : public SearchWithParam<FailedStartCase> {};
+
+// A failed start sets the depth to 0 and leaves what it read in the current grid; the next step
+// must still work from level 0, whose only candidate, 6 at (2,3), is used up.
+TEST_P(FailedStartDuringRun, NextStepFollowsLevelZero) {
+    const FailedStartCase& c = GetParam();
+    StartOn("worked-example");
+    StepTimes(3);
+    const Grid before = m_pSearch->CurrentGrid();
+    const size_t nRefreshes = m_pSearch->Refreshes().size();
+
+    const Grid cells = LoadPuzzle(c.pszCells);
+    m_pSearch->ShowGrid(cells);
+    Grid expectedRead = cells;
+    if (c.pszLastText != nullptr) {
+        m_pSearch->SetCellText(GRID_CELLS - 1, c.pszLastText);
+        expectedRead[GRID_CELLS - 1] = before[GRID_CELLS - 1];
+    }
+    int nResult = 1;
+    EXPECT_EQ(m_pSearch->Start(nResult), c.startEvents);
+    EXPECT_EQ(nResult, 0);
+    EXPECT_EQ(m_pSearch->Depth(), 0);
+    EXPECT_EQ(m_pSearch->CurrentGrid(), expectedRead);
+    EXPECT_EQ(m_pSearch->Givens(), LoadPuzzle("worked-example"));
+    EXPECT_EQ(m_pSearch->Refreshes().size(), nRefreshes);
+
+    EXPECT_EQ(m_pSearch->Step(), (Events{"progress 43", "stop timer", NO_SOLUTION}));
+    EXPECT_EQ(m_pSearch->Depth(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FailedStartDuringRun,
+    testing::Values(
+        // A full grid in the current grid must not pass for a solution.
+        FailedStartCase{"solved-with-repeat",
+                        nullptr,
+                        {"read controls", "read cells", "check duplicates",
+                         "message Cell [1][1] and Cell [1][2]\nare duplicated in same row"}},
+        // The read stops at (8,8) with the 80 cells before it written.
+        FailedStartCase{
+            "worked-example-solution",
+            "x",
+            {"read controls", "read cells", "message ERROR - Bad Cell Data\nin Spot [8] [8]"}}));
+
+TEST_F(SteppingSearch, StepAfterFailedStartTriesLevelZerosNextValue) {
+    StartOn("empty");
+    StepTimes(3);
+    m_pSearch->ShowGrid(LoadPuzzle("solved-with-repeat"));
+    ASSERT_EQ(m_pSearch->StartSolve(), 0);
+
+    // Level 0 holds 1 at (0,0) and tries 2 next.
+    EXPECT_EQ(m_pSearch->Step(), (Events{"progress 1", "refresh"}));
+    EXPECT_EQ(m_pSearch->Depth(), 1);
+    Grid expected{};
+    expected[0] = 2;
+    EXPECT_EQ(m_pSearch->Refreshes().back(), expected);
+
+    const RunResult result = RunToEnd(*m_pSearch);
+    EXPECT_EQ(result.lastStep, SOLVED_STEP);
+    EXPECT_EQ(m_pSearch->Refreshes().back()[0], 2);
+    EXPECT_TRUE(IsSolution(m_pSearch->Refreshes().back()))
+        << testing::PrintToString(m_pSearch->Refreshes().back());
+}
+
+class ReReadDuringRun : public SearchWithParam<const char*> {};
+
+// The hidden-solution switch reads the cells into the current grid; the run goes on as if
+// nothing had been read.
+TEST_P(ReReadDuringRun, RunGoesOnUndisturbed) {
+    StartOn("worked-example");
+    StepTimes(3);
+    m_pSearch->ShowGrid(LoadPuzzle(GetParam()));
+    ASSERT_EQ(m_pSearch->ReReadCells(), 1);
+
+    ExpectWorkedStepsFrom(*m_pSearch, 4);
+}
+
+// The user typed the whole solution, or cleared the cells.
+INSTANTIATE_TEST_SUITE_P(Cells, ReReadDuringRun,
+                         testing::Values("worked-example-solution", "empty"));
+
+} // namespace
