@@ -1,0 +1,21 @@
+#include "tests/framework/ProbeDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Application, RegistersItselfAndIsNamedAfterItsModuleByDefault) {
+    EXPECT_EQ(nullptr, AfxGetApp());
+    {
+        CWinApp app;
+        EXPECT_EQ(&app, AfxGetApp());
+        EXPECT_STREQ("framework_tests", app.m_pszAppName);
+        EXPECT_EQ(::GetModuleHandleA(nullptr), AfxGetInstanceHandle());
+        EXPECT_TRUE(app.Enable3dControls());
+    }
+    EXPECT_EQ(nullptr, AfxGetApp());
+    CTestApp named;
+    EXPECT_STREQ("Framework tests", named.m_pszAppName);
+}
+
+} // namespace
