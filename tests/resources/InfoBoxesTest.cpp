@@ -71,15 +71,13 @@ bool EndsWith(const std::string& str, const std::string& strEnd) {
            str.compare(str.size() - strEnd.size(), strEnd.size(), strEnd) == 0;
 }
 
-// The number in the rest of the version line, as in "Version 1.0, smaller than 1,048,576 bytes".
-std::uint64_t StatedByteCount(const std::string& strAfterVersion) {
-    std::string strDigits;
-    for (char ch : strAfterVersion) {
-        if (ch >= '0' && ch <= '9') {
-            strDigits += ch;
-        }
+// The program file's size as the Info box states it: "232,448".
+std::string WithSeparators(std::uint64_t nValue) {
+    std::string strDigits = std::to_string(nValue);
+    for (int i = static_cast<int>(strDigits.size()) - 3; i > 0; i -= 3) {
+        strDigits.insert(static_cast<std::size_t>(i), ",");
     }
-    return strDigits.empty() ? 0 : std::strtoull(strDigits.c_str(), nullptr, 10);
+    return strDigits;
 }
 
 TEST(AboutBox, HeaderAndControlsAreAsTabled) {
@@ -138,13 +136,11 @@ TEST(InfoBox, OwnTextsHaveTheirLinesVersionAndAddress) {
 }
 
 // Text E cannot give the exact size, since writing it into the file would change the file.
-TEST(InfoBox, StatedSizeBoundsTheProgramFile) {
+TEST(InfoBox, StatesTheExactSizeOfTheProgramFile) {
     std::string strLine = Lines(ControlWithId(LoadDialog(IDD_INFO), kTextEId)).back();
-    const std::string strVersion = "Version 1.0";
-    ASSERT_EQ(strLine.rfind(strVersion, 0), 0u) << strLine;
-    std::uint64_t nStated = StatedByteCount(strLine.substr(strVersion.size()));
-    ASSERT_NE(nStated, 0u) << "no byte count in \"" << strLine << "\"";
-    EXPECT_LT(ProgramFileSize(), nStated) << ProgramPath() << " is larger than text E says";
+    strLine.erase(strLine.find_last_not_of(' ') + 1);
+    EXPECT_EQ("Version 1.0, " + WithSeparators(ProgramFileSize()) + " bytes", strLine)
+        << "for " << ProgramPath();
 }
 
 } // namespace
