@@ -1,0 +1,171 @@
+// The About box (system menu) and the Info box ("Info"): what they show, that they hold the
+// main window disabled while open, and the ways they close.
+#include "NonagridTest.h"
+#include "NonagridWindows.h"
+#include "driver/Window.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+// The system menu's last items, a separator and "&About Nonagrid...", cannot be read from here:
+// menus are per process under Wine. The entry's command is posted as the menu sends it, and the
+// menu's items are left to a check inside the program's own process.
+void OpenAbout(const CRemoteDialog& main) {
+    main.SysCommand(IDM_ABOUTBOX);
+}
+
+void OpenInfo(const CRemoteDialog& main) {
+    main.Click(IDC_INFO);
+}
+
+POINT CentreOf(HWND hWnd) {
+    RECT rect = {};
+    ::GetWindowRect(hWnd, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::vector<std::string> Lines(const std::string& strText) {
+    std::vector<std::string> lines;
+    size_t nStart = 0;
+    for (size_t nEnd; (nEnd = strText.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
+        lines.push_back(strText.substr(nStart, nEnd - nStart));
+    }
+    lines.push_back(strText.substr(nStart));
+    return lines;
+}
+
+} // namespace
+
+using AboutBoxTest = CNonagridTest;
+
+TEST_F(AboutBoxTest, ShowsIconVersionAndThreeLinesOverTheDisabledMainWindow) {
+    OpenAbout(Main());
+    const CRemoteDialog about = WaitForBox(ABOUT_CAPTION);
+    Settle();
+
+    EXPECT_FALSE(::IsWindowEnabled(Main().GetHwnd()));
+    const POINT boxCentre = CentreOf(about.GetHwnd());
+    const POINT mainCentre = CentreOf(Main().GetHwnd());
+    EXPECT_NEAR(mainCentre.x, boxCentre.x, 1);
+    EXPECT_NEAR(mainCentre.y, boxCentre.y, 1);
+
+    EXPECT_TRUE(about.ShowsIcon());
+    const std::vector<HWND>& controls = about.Controls();
+    ASSERT_EQ(6u, controls.size());
+    EXPECT_EQ("Nonagrid Version 1.0", TextOf(controls[1]));
+    for (const size_t i : {2u, 4u, 5u}) {
+        EXPECT_TRUE(IsClass(controls[i], "Static"))
+            << "control " << i << " " << Describe(controls[i]);
+        EXPECT_NE("", TextOf(controls[i])) << "control " << i;
+    }
+    EXPECT_EQ(std::vector<int>{IDOK}, about.ButtonIds());
+    EXPECT_EQ("OK", about.Text(IDOK));
+}
+
+using InfoBoxTest = CNonagridTest;
+
+TEST_F(InfoBoxTest, ShowsItsSixTextsTopToBottom) {
+    OpenInfo(Main());
+    const CRemoteDialog info = WaitForBox(INFO_CAPTION);
+    EXPECT_FALSE(::IsWindowEnabled(Main().GetHwnd()));
+
+    std::vector<HWND> texts;
+    for (HWND hControl : info.Controls()) {
+        if (IsClass(hControl, "Static")) {
+            texts.push_back(hControl);
+        }
+    }
+    std::sort(texts.begin(), texts.end(),
+              [](HWND hA, HWND hB) { return RectInParent(hA).top < RectInParent(hB).top; });
+    // From the top: A 1085, B 1086, E 1087, C 1088, F 1089, D 1090.
+    std::vector<int> ids;
+    std::vector<std::string> strings;
+    for (HWND hText : texts) {
+        ids.push_back(IdOf(hText));
+        strings.push_back(TextOf(hText));
+    }
+    ASSERT_EQ((std::vector<int>{1085, 1086, 1087, 1088, 1089, 1090}), ids);
+
+    EXPECT_EQ("Nonagrid\n\nThis Program will solve any Sudoku puzzle.  Simply enter in the known "
+              "values in their appropiate\ncells and hit \"Solve It!\".",
+              strings[0]);
+    // The lines of each text: A four, B two, E three (an empty one in the middle, the version
+    // last), C one, F three, D four (the greeting, then an empty one).
+    const size_t lineCounts[] = {4, 2, 3, 1, 3, 4};
+    for (size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(lineCounts[i], Lines(strings[i]).size())
+            << "text " << ids[i] << " " << Quote(strings[i]);
+    }
+    const std::vector<std::string> textE = Lines(strings[2]);
+    if (textE.size() == 3) {
+        EXPECT_EQ("", textE[1]);
+        EXPECT_NE(std::string::npos, textE[2].find("1.0")) << Quote(textE[2]);
+    }
+    const std::vector<std::string> textD = Lines(strings[5]);
+    EXPECT_EQ("Have fun solving Sudoku!", textD[0]);
+    if (textD.size() == 4) {
+        EXPECT_EQ("", textD[1]);
+    }
+    EXPECT_EQ(std::vector<int>{IDOK}, info.ButtonIds());
+}
+
+// Which box, and how the user closes it.
+struct CBoxCase {
+    const char* pszName;
+    void (*pfnOpen)(const CRemoteDialog& main);
+    const char* pszCaption;
+};
+
+enum class CloseBy { OkButton, Enter, Escape };
+
+void PrintTo(const CBoxCase& box, std::ostream* pOut) {
+    *pOut << box.pszName;
+}
+
+void PrintTo(CloseBy closeBy, std::ostream* pOut) {
+    static const char* const names[] = {"OkButton", "Enter", "Escape"};
+    *pOut << names[static_cast<int>(closeBy)];
+}
+
+std::string BoxClosingName(const testing::TestParamInfo<std::tuple<CBoxCase, CloseBy>>& closing) {
+    return testing::PrintToString(std::get<0>(closing.param)) +
+           testing::PrintToString(std::get<1>(closing.param));
+}
+
+class BoxClosingTest : public CNonagridTest,
+                       public testing::WithParamInterface<std::tuple<CBoxCase, CloseBy>> {};
+
+TEST_P(BoxClosingTest, ClosesAndGivesBackTheMainWindow) {
+    const CBoxCase& box = std::get<0>(GetParam());
+    box.pfnOpen(Main());
+    const CRemoteDialog dialog = WaitForBox(box.pszCaption);
+
+    switch (std::get<1>(GetParam())) {
+    case CloseBy::OkButton:
+        dialog.Click(IDOK);
+        break;
+    case CloseBy::Enter:
+        dialog.PressKey(FocusIn(dialog), VK_RETURN);
+        break;
+    case CloseBy::Escape:
+        dialog.PressKey(FocusIn(dialog), VK_ESCAPE);
+        break;
+    }
+    App().WaitUntilGone(dialog.GetHwnd());
+    Settle();
+    EXPECT_TRUE(::IsWindowEnabled(Main().GetHwnd()));
+    EXPECT_EQ(std::vector<HWND>{Main().GetHwnd()}, App().TopWindows()) << App().DescribeWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BoxClosingTest,
+    testing::Combine(testing::Values(CBoxCase{"About", OpenAbout, ABOUT_CAPTION},
+                                     CBoxCase{"Info", OpenInfo, INFO_CAPTION}),
+                     testing::Values(CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape)),
+    BoxClosingName);
+
+} // namespace e2e

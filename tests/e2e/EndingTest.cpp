@@ -1,0 +1,46 @@
+// Every way of closing the main window ends the process at once, with exit code 0.
+#include "NonagridTest.h"
+#include "NonagridWindows.h"
+#include "driver/Window.h"
+
+namespace e2e {
+
+enum class EndBy { Escape, EnterInACell, CloseBox };
+
+void PrintTo(EndBy ending, std::ostream* pOut) {
+    static const char* const names[] = {"Escape", "EnterInACell", "CloseBox"};
+    *pOut << names[static_cast<int>(ending)];
+}
+
+std::string EndingName(const testing::TestParamInfo<EndBy>& ending) {
+    return testing::PrintToString(ending.param);
+}
+
+class EndingTest : public CNonagridTest, public testing::WithParamInterface<EndBy> {};
+
+TEST_P(EndingTest, EndsTheProcessWithExitCodeZero) {
+    switch (GetParam()) {
+    case EndBy::Escape:
+        Main().PressKey(FocusIn(Main()), VK_ESCAPE);
+        break;
+    case EndBy::EnterInACell: {
+        // With no default push button, Enter in a cell is the dialog's OK.
+        const HWND hCell = Main().Item(IDC_CELL_FIRST + 40);
+        Main().FocusControl(hCell);
+        Settle();
+        ASSERT_EQ(hCell, FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
+        Main().PressKey(hCell, VK_RETURN);
+        break;
+    }
+    case EndBy::CloseBox:
+        Main().SysCommand(SC_CLOSE);
+        break;
+    }
+    EXPECT_EQ(0u, App().WaitForExit());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndingTest,
+                         testing::Values(EndBy::Escape, EndBy::EnterInACell, EndBy::CloseBox),
+                         EndingName);
+
+} // namespace e2e

@@ -1,0 +1,237 @@
+// The main window as it opens: its frame, its 92 controls and where they stand, the state it
+// starts in and the way Tab moves through it.
+#include "NonagridTest.h"
+#include "NonagridWindows.h"
+#include "driver/Screen.h"
+#include "driver/Window.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+int CellId(int nRow, int nColumn) {
+    return IDC_CELL_FIRST + nRow * GRID_SIZE + nColumn;
+}
+
+std::string Hex(DWORD dwValue) {
+    char szHex[16];
+    std::snprintf(szHex, sizeof szHex, "0x%08lX", dwValue);
+    return szHex;
+}
+
+// The dialog manager's base units for a template font, worked out as it does: the average width
+// of the 52 letters, rounded, and the font's height.
+SIZE BaseUnits(const char* pszFace, int nPoints) {
+    const HDC hScreen = ::GetDC(nullptr);
+    const int nPixels = ::MulDiv(nPoints, ::GetDeviceCaps(hScreen, LOGPIXELSY), 72);
+    const HFONT hFont = ::CreateFontA(-nPixels, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
+                                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                      DEFAULT_QUALITY, FF_DONTCARE, pszFace);
+    const HGDIOBJ hOld = ::SelectObject(hScreen, hFont);
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(hScreen, &metrics);
+    static const char szLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE extent = {};
+    ::GetTextExtentPoint32A(hScreen, szLetters, sizeof szLetters - 1, &extent);
+    ::SelectObject(hScreen, hOld);
+    ::DeleteObject(hFont);
+    ::ReleaseDC(nullptr, hScreen);
+    return {(extent.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+// A template rectangle in pixels, as the dialog manager places controls.
+RECT ToPixels(SIZE base, int x, int y, int cx, int cy) {
+    const int nLeft = ::MulDiv(x, base.cx, 4);
+    const int nTop = ::MulDiv(y, base.cy, 8);
+    return {nLeft, nTop, nLeft + ::MulDiv(cx, base.cx, 4), nTop + ::MulDiv(cy, base.cy, 8)};
+}
+
+std::string ToString(const RECT& rect) {
+    return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ")-(" +
+           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + ")";
+}
+
+// A control's style and extended style.
+struct CStyles {
+    DWORD dwStyle;
+    DWORD dwExStyle;
+};
+
+// What the dialog manager makes of a template's styles when it creates the control: every
+// control gets WS_EX_NOPARENTNOTIFY, and an edit box's WS_BORDER becomes a sunken client edge.
+CStyles AsCreated(const CTemplateItem& item) {
+    CStyles styles = {item.dwStyle, item.dwExStyle | WS_EX_NOPARENTNOTIFY};
+    if (::lstrcmpiA(item.pszClass, "Edit") == 0 && (styles.dwStyle & WS_BORDER) != 0) {
+        styles.dwStyle &= ~WS_BORDER;
+        styles.dwExStyle |= WS_EX_CLIENTEDGE;
+    }
+    return styles;
+}
+
+// Bits that the controls then manage themselves, whatever the template says: a progress bar
+// trades its border for a static edge, and a radio button holds WS_TABSTOP while it is checked.
+CStyles ManagedBits(HWND hControl) {
+    if (IsClass(hControl, "msctls_progress32")) {
+        return {WS_BORDER, WS_EX_STATICEDGE};
+    }
+    if (IsClass(hControl, "Button") && (StyleOf(hControl) & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+        return {WS_TABSTOP, 0};
+    }
+    return {0, 0};
+}
+
+std::vector<CTemplateItem> AllMainControls() {
+    std::vector<CTemplateItem> items;
+    for (int nRow = 0; nRow < GRID_SIZE; ++nRow) {
+        for (int nColumn = 0; nColumn < GRID_SIZE; ++nColumn) {
+            items.push_back({CellId(nRow, nColumn), "Edit", "", CELL_X_DLU[nColumn],
+                             CELL_Y_DLU[nRow], CELL_WIDTH_DLU, CELL_HEIGHT_DLU, CELL_STYLE,
+                             CELL_EX_STYLE});
+        }
+    }
+    items.insert(items.end(), std::begin(MAIN_CONTROLS), std::end(MAIN_CONTROLS));
+    return items;
+}
+
+} // namespace
+
+using MainWindowTest = CNonagridTest;
+
+TEST_F(MainWindowTest, OpensCentredInTheForegroundWithItsCaptionAndFrame) {
+    const HWND hMain = Main().GetHwnd();
+    EXPECT_EQ(MAIN_CAPTION, CaptionOf(hMain));
+    EXPECT_EQ(hMain, ::GetForegroundWindow()) << "foreground " << Describe(::GetForegroundWindow());
+
+    const DWORD dwStyle = StyleOf(hMain);
+    const DWORD dwWanted = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    EXPECT_EQ(dwWanted, dwStyle & dwWanted) << "style " << Hex(dwStyle);
+    EXPECT_EQ(0u, dwStyle & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME))
+        << "style " << Hex(dwStyle);
+    EXPECT_NE(0u, ExStyleOf(hMain) & WS_EX_APPWINDOW) << "extended style " << Hex(ExStyleOf(hMain));
+
+    RECT rect = {};
+    ::GetWindowRect(hMain, &rect);
+    const int nScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+    const int nScreenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    // Centring rounds one way or the other; a pixel either side is still the centre.
+    EXPECT_NEAR(nScreenWidth - rect.right, rect.left, 1) << "window at " << ToString(rect);
+    EXPECT_NEAR(nScreenHeight - rect.bottom, rect.top, 1) << "window at " << ToString(rect);
+}
+
+TEST_F(MainWindowTest, HasItsControlsInTemplateOrder) {
+    std::vector<int> expected;
+    for (const CTemplateItem& item : AllMainControls()) {
+        expected.push_back(item.nId);
+    }
+    std::vector<int> seen;
+    for (HWND hControl : Main().Controls()) {
+        seen.push_back(IdOf(hControl));
+    }
+    EXPECT_EQ(expected, seen);
+}
+
+TEST_F(MainWindowTest, ControlsHaveTheirClassTextAndStyle) {
+    const std::vector<CTemplateItem> items = AllMainControls();
+    const std::vector<HWND>& controls = Main().Controls();
+    ASSERT_EQ(items.size(), controls.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const CTemplateItem& item = items[i];
+        const HWND hControl = controls[i];
+        SCOPED_TRACE("control " + std::to_string(item.nId) + " " + Quote(item.pszText));
+        EXPECT_TRUE(IsClass(hControl, item.pszClass)) << "class " << ClassOf(hControl);
+        EXPECT_EQ(item.pszText, TextOf(hControl));
+        const CStyles expected = AsCreated(item);
+        const CStyles ignored = ManagedBits(hControl);
+        EXPECT_EQ(Hex(expected.dwStyle & ~ignored.dwStyle),
+                  Hex(StyleOf(hControl) & ~ignored.dwStyle));
+        EXPECT_EQ(Hex(expected.dwExStyle & ~ignored.dwExStyle),
+                  Hex(ExStyleOf(hControl) & ~ignored.dwExStyle));
+    }
+}
+
+TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
+    const SIZE base = BaseUnits(MAIN_FONT, MAIN_FONT_POINTS);
+    RECT client = {};
+    ::GetClientRect(Main().GetHwnd(), &client);
+    // A wrong font or size moves every control, so there is no point in looking further.
+    ASSERT_EQ(ToString(ToPixels(base, 0, 0, MAIN_WIDTH_DLU, MAIN_HEIGHT_DLU)), ToString(client))
+        << "client area for base units " << base.cx << " x " << base.cy;
+
+    const std::vector<CTemplateItem> items = AllMainControls();
+    const std::vector<HWND>& controls = Main().Controls();
+    ASSERT_EQ(items.size(), controls.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const CTemplateItem& item = items[i];
+        EXPECT_EQ(ToString(ToPixels(base, item.x, item.y, item.cx, item.cy)),
+                  ToString(RectInParent(controls[i])))
+            << "control " << item.nId << " " << Quote(item.pszText);
+    }
+}
+
+TEST_F(MainWindowTest, StartsAtMediumSpeedWithAnEmptyProgressBarAndFocusOnClear) {
+    EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_SLOW));
+    EXPECT_EQ(BST_CHECKED, Main().Check(IDC_SPEED_MEDIUM));
+    EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_FAST));
+    EXPECT_EQ(std::make_pair(1, GRID_CELLS), Main().ProgressRange(IDC_PROGRESS));
+    EXPECT_EQ(1, Main().ProgressPos(IDC_PROGRESS));
+    EXPECT_EQ(Main().Item(IDC_CLEAR), FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
+}
+
+TEST_F(MainWindowTest, CellsStartUncoloured) {
+    PaintNow(Main().GetHwnd());
+    const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        RECT rect = {};
+        ::GetWindowRect(Main().Item(IDC_CELL_FIRST + k), &rect);
+        const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        EXPECT_EQ(Hex(crWindow), Hex(StablePixel(centre))) << "centre of cell " << k;
+    }
+}
+
+// Tab (or Shift+Tab) pressed again and again from "Clear Puzzle", and the control each press
+// reaches.
+struct CTabCase {
+    const char* pszName;
+    bool bBackwards;
+    std::vector<int> ids;
+};
+
+void PrintTo(const CTabCase& tab, std::ostream* pOut) {
+    *pOut << tab.pszName;
+}
+
+class TabOrderTest : public CNonagridTest, public testing::WithParamInterface<CTabCase> {};
+
+// The dialog manager's Tab is WM_NEXTDLGCTL, posted here as the modal loop would send it.
+TEST_P(TabOrderTest, VisitsOnlyThePushButtonsAndTheCheckedSpeed) {
+    const HWND hClear = Main().Item(IDC_CLEAR);
+    Main().FocusControl(hClear);
+    Settle();
+    ASSERT_EQ(hClear, FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
+    for (const int nId : GetParam().ids) {
+        Main().NextControl(GetParam().bBackwards);
+        Settle();
+        const HWND hFocus = FocusIn(Main());
+        EXPECT_EQ(nId, IdOf(hFocus)) << "focus on " << Describe(hFocus);
+    }
+}
+
+// Tab reaches a radio group at its checked button: checking a radio button gives it
+// WS_TABSTOP. So the checked speed, "Medium" at the start, is in the cycle; the cells, the
+// unchecked speeds and the hidden "Step it" never are.
+INSTANTIATE_TEST_SUITE_P(
+    , TabOrderTest,
+    testing::Values(CTabCase{"Forwards",
+                             false,
+                             {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR,
+                              IDC_HIDE_SOLUTION}},
+                    CTabCase{"Backwards",
+                             true,
+                             {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR,
+                              IDC_SPEED_MEDIUM}}),
+    [](const testing::TestParamInfo<CTabCase>& tab) { return tab.param.pszName; });
+
+} // namespace e2e

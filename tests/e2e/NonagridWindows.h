@@ -1,0 +1,68 @@
+// What the tests know of Nonagrid's windows from the outside: control ids, captions and the
+// main dialog's template. Kept apart from the program's own headers on purpose, so that a wrong
+// id there shows up here.
+#pragma once
+
+#include <windows.h>
+
+namespace e2e {
+
+constexpr char MAIN_CAPTION[] = "Nonagrid";
+constexpr char ABOUT_CAPTION[] = "About Nonagrid";
+constexpr char INFO_CAPTION[] = "Info";
+
+constexpr WPARAM IDM_ABOUTBOX = 0x0010;
+
+constexpr int GRID_SIZE = 9;
+constexpr int GRID_CELLS = 81;
+constexpr int IDC_CELL_FIRST = 1000;
+constexpr int IDC_CLEAR = 1082;
+constexpr int IDC_HIDE_SOLUTION = 1084;
+constexpr int IDC_STEP = 1085;
+constexpr int IDC_PROGRESS = 1086;
+constexpr int IDC_SOLVE = 1087;
+constexpr int IDC_INFO = 1088;
+constexpr int IDC_SPEED_SLOW = 1092;
+constexpr int IDC_SPEED_MEDIUM = 1094;
+constexpr int IDC_SPEED_FAST = 1095;
+
+// The main template's font and size in dialog units.
+constexpr char MAIN_FONT[] = "Arial";
+constexpr int MAIN_FONT_POINTS = 11;
+constexpr int MAIN_WIDTH_DLU = 280;
+constexpr int MAIN_HEIGHT_DLU = 200;
+
+// Every cell edit box: 20 x 15 units; x follows the column, y the row.
+constexpr int CELL_WIDTH_DLU = 20;
+constexpr int CELL_HEIGHT_DLU = 15;
+constexpr int CELL_X_DLU[GRID_SIZE] = {15, 35, 55, 80, 100, 120, 145, 165, 185};
+constexpr int CELL_Y_DLU[GRID_SIZE] = {20, 35, 51, 70, 85, 100, 120, 136, 150};
+constexpr DWORD CELL_STYLE = 0x50802001;
+constexpr DWORD CELL_EX_STYLE = WS_EX_STATICEDGE;
+
+// One control of a dialog template, as DLGITEMTEMPLATE describes it.
+struct CTemplateItem {
+    int nId;
+    const char* pszClass;
+    const char* pszText;
+    int x, y, cx, cy;
+    DWORD dwStyle;
+    DWORD dwExStyle;
+};
+
+// The main template's controls after the 81 cells, in template order.
+constexpr CTemplateItem MAIN_CONTROLS[] = {
+    {IDC_CLEAR, "Button", "Clear Puzzle", 220, 10, 50, 20, 0x50010000, 0},
+    {IDC_STEP, "Button", "Step it", 230, 184, 36, 14, 0x40010000, 0},
+    {IDC_PROGRESS, "msctls_progress32", "Progress1", 15, 175, 190, 10, 0x50800001, 0},
+    {IDC_HIDE_SOLUTION, "Button", "Hide Solution", 220, 40, 50, 20, 0x50010000, 0},
+    {IDC_SOLVE, "Button", "Solve it!", 220, 70, 50, 20, 0x50010000, 0},
+    {-1, "Static", "Puzzle Progress", 76, 186, 62, 8, 0x50020000, 0},
+    {IDC_INFO, "Button", "Info", 220, 159, 50, 20, 0x50010000, 0},
+    {-1, "Button", "Solve Speed", 217, 100, 58, 50, 0x50020007, 0},
+    {IDC_SPEED_SLOW, "Button", "Slow", 222, 112, 47, 10, 0x50020009, 0},
+    {IDC_SPEED_MEDIUM, "Button", "Medium", 222, 124, 47, 10, 0x50000009, 0},
+    {IDC_SPEED_FAST, "Button", "Fast", 222, 136, 47, 10, 0x50000009, 0},
+};
+
+} // namespace e2e

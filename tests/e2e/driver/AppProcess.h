@@ -1,0 +1,43 @@
+// The program under test as a process: started, its top-level windows found, its end awaited.
+#pragma once
+
+#include "driver/Wait.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+class CAppProcess {
+public:
+    // Starts the program; fails if it cannot be started.
+    explicit CAppProcess(const std::string& strExePath);
+    // Ends the program if it is still running.
+    virtual ~CAppProcess();
+    CAppProcess(const CAppProcess&) = delete;
+    CAppProcess& operator=(const CAppProcess&) = delete;
+
+    DWORD GetId() const { return m_dwProcessId; }
+    bool IsRunning() const;
+
+    // The process's visible top-level windows, topmost first.
+    std::vector<HWND> TopWindows() const;
+    // Waits for a visible top-level dialog (#32770) of the process with this caption, other
+    // than hExcept (a message box has the main window's caption); fails on timeout.
+    HWND WaitForDialog(const std::string& strCaption, HWND hExcept = nullptr,
+                       DWORD dwTimeoutMs = TIMEOUT_MS) const;
+    // Waits until hWnd is gone or hidden; fails on timeout.
+    void WaitUntilGone(HWND hWnd) const;
+    // Waits for the process to end and returns its exit code; fails on timeout.
+    DWORD WaitForExit() const;
+    // "[#32770 "Nonagrid" (0x...), ...]": what a failure saw.
+    std::string DescribeWindows() const;
+
+private:
+    PROCESS_INFORMATION m_process;
+    DWORD m_dwProcessId;
+};
+
+} // namespace e2e
