@@ -1,14 +1,12 @@
 #include "framework/Menu.h"
 
-CMenu::CMenu() : m_hMenu(nullptr) {}
-
 CMenu* CMenu::FromHandle(HMENU hMenu) {
     if (hMenu == nullptr) {
         return nullptr;
     }
-    // Windows owns the menu; the wrapper holds nothing but the handle, so one per thread,
-    // reused, suffices.
-    static thread_local CMenu s_menu;
+    // Windows owns the menu; the wrapper holds nothing but the handle, so one, reused,
+    // suffices for the one thread that runs the windows.
+    static CMenu s_menu;
     s_menu.m_hMenu = hMenu;
     return &s_menu;
 }

@@ -5,12 +5,12 @@
 
 class CMenu {
 public:
-    CMenu();
+    constexpr CMenu() : m_hMenu(nullptr) {}
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;
 
-    // A wrapper for hMenu that stays valid until this thread's next FromHandle call: use it at
-    // once, do not keep it. Null for a null handle. (A window's system menu has a wrapper of
+    // A wrapper for hMenu that stays valid until the next FromHandle call: use it at
+    // once, do not keep it; the windows run on one thread. Null for a null handle. (A window's system menu has a wrapper of
     // its own, see CWnd::GetSystemMenu.)
     static CMenu* FromHandle(HMENU hMenu);
 
