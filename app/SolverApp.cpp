@@ -3,7 +3,7 @@
 #include "ui/SolverDlg.h"
 
 BEGIN_MESSAGE_MAP(CSolverApp, CWinApp)
-    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 CSolverApp theApp;

@@ -21,7 +21,9 @@ std::int32_t NextMark(std::int32_t nMark, int nShown, std::int32_t nNew) {
 
 } // namespace
 
-int CSolverDlg::IsCellHidden(int k) const { return m_givens[k] == 0 && m_hidden[k] != 0; }
+int CSolverDlg::IsCellHidden(int k) const {
+    return m_givens[k] == 0 && m_hidden[k] != 0;
+}
 
 void CSolverDlg::RefreshCells() {
     UpdateData(TRUE);

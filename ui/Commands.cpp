@@ -49,12 +49,18 @@ void CSolverDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     CDialog::OnSysCommand(nID, lParam);
 }
 
-void CSolverDlg::ReadControls() { UpdateData(TRUE); }
+void CSolverDlg::ReadControls() {
+    UpdateData(TRUE);
+}
 
 void CSolverDlg::SetProgressPos(int nPos) {
     GetDlgItem(IDC_PROGRESS)->SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos));
 }
 
-void CSolverDlg::StopTimer() { KillTimer(m_nTimer); }
+void CSolverDlg::StopTimer() {
+    KillTimer(m_nTimer);
+}
 
-void CSolverDlg::ShowOutcome(const char* pszText) { ShowMessage(pszText, MB_OK); }
+void CSolverDlg::ShowOutcome(const char* pszText) {
+    ShowMessage(pszText, MB_OK);
+}

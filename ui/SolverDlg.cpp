@@ -1,23 +1,24 @@
 #include "ui/SolverDlg.h"
 
 BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_WM_CTLCOLOR()
-    ON_BN_CLICKED(IDC_STEP, OnStep)
-    ON_WM_TIMER()
-    ON_BN_CLICKED(IDC_CLEAR, OnClear)
-    ON_BN_CLICKED(IDC_HIDE_SOLUTION, OnHideSolution)
-    ON_WM_LBUTTONDOWN()
-    ON_CONTROL_RANGE(EN_SETFOCUS, IDC_CELL_FIRST, IDC_CELL_LAST, OnSetFocusCell)
-    ON_BN_CLICKED(IDC_SOLVE, OnSolve)
-    ON_BN_CLICKED(IDC_INFO, OnInfo)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_STEP, OnStep)
+ON_WM_TIMER()
+ON_BN_CLICKED(IDC_CLEAR, OnClear)
+ON_BN_CLICKED(IDC_HIDE_SOLUTION, OnHideSolution)
+ON_WM_LBUTTONDOWN()
+ON_CONTROL_RANGE(EN_SETFOCUS, IDC_CELL_FIRST, IDC_CELL_LAST, OnSetFocusCell)
+ON_BN_CLICKED(IDC_SOLVE, OnSolve)
+ON_BN_CLICKED(IDC_INFO, OnInfo)
 END_MESSAGE_MAP()
 
 CSolverDlg::CSolverDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN, pParent), m_nSpeed(-1), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
-      m_marks{}, m_bHiding(0), m_hidden{}, m_nTimer(0) {}
+    : CDialog(IDD_MAIN, pParent), m_nSpeed(-1),
+      m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)), m_marks{}, m_bHiding(0), m_hidden{},
+      m_nTimer(0) {}
 
 CSolverDlg::~CSolverDlg() {}
 
@@ -84,7 +85,9 @@ void CSolverDlg::OnPaint() {
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CSolverDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+HCURSOR CSolverDlg::OnQueryDragIcon() {
+    return static_cast<HCURSOR>(m_hIcon);
+}
 
 void CSolverDlg::OnLButtonDown(UINT nFlags, CPoint point) {
     CDialog::OnLButtonDown(nFlags, point);
