@@ -1,6 +1,7 @@
-// Not a check: the picture of the main window as it opens, for the documentation. run-e2e
-// --screenshot sets NONAGRID_SHOT_DIR and takes the picture when this test asks for it.
-#include "NonagridTest.h"
+// Not checks: pictures of the main window for the documentation, as it opens and in the middle
+// of a solve. run-e2e --screenshots sets NONAGRID_SHOT_DIR and takes each picture when a test
+// asks for it.
+#include "SolvingTest.h"
 #include "driver/Screen.h"
 #include "driver/Wait.h"
 
@@ -18,45 +19,64 @@ bool FileExists(const std::string& strPath) {
     return ::GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// The request holds the window's geometry as ImageMagick crops it; it appears whole, by rename.
-void RequestShot(const std::string& strDir, const RECT& rect) {
-    const std::string strTemp = strDir + "\\request.tmp";
-    FILE* pFile = std::fopen(strTemp.c_str(), "w");
-    ASSERT_NE(nullptr, pFile) << "cannot write " << strTemp;
-    std::fprintf(pFile, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top,
-                 rect.left, rect.top);
-    std::fclose(pFile);
-    ASSERT_TRUE(::MoveFileA(strTemp.c_str(), (strDir + "\\request").c_str()))
-        << "cannot rename " << strTemp << ", error " << ::GetLastError();
-}
-
 } // namespace
 
-class Screenshot : public CNonagridTest {
+class Screenshot : public CSolvingTest {
 protected:
     void SetUp() override {
         if (ShotDir().empty()) {
-            GTEST_SKIP() << "NONAGRID_SHOT_DIR is not set (run-e2e --screenshot sets it)";
+            GTEST_SKIP() << "NONAGRID_SHOT_DIR is not set (run-e2e --screenshots sets it)";
         }
-        CNonagridTest::SetUp();
+        CSolvingTest::SetUp();
     }
 
     static std::string ShotDir() {
         const char* pszDir = std::getenv("NONAGRID_SHOT_DIR");
         return pszDir != nullptr ? pszDir : "";
     }
+
+    // Has run-e2e write the main window, as it is painted now, to NAME.png and waits until it
+    // has. The request holds the name and the window's geometry as ImageMagick crops it; it
+    // appears whole, by rename.
+    void TakeShot(const char* pszName) const {
+        PaintNow(Main().GetHwnd());
+        RECT rect = {};
+        ::GetWindowRect(Main().GetHwnd(), &rect);
+        const std::string strDir = ShotDir();
+        const std::string strTemp = strDir + "\\request.tmp";
+        FILE* pFile = std::fopen(strTemp.c_str(), "w");
+        ASSERT_NE(nullptr, pFile) << "cannot write " << strTemp;
+        std::fprintf(pFile, "%s %ldx%ld+%ld+%ld\n", pszName, rect.right - rect.left,
+                     rect.bottom - rect.top, rect.left, rect.top);
+        std::fclose(pFile);
+        ASSERT_TRUE(::MoveFileA(strTemp.c_str(), (strDir + "\\request").c_str()))
+            << "cannot rename " << strTemp << ", error " << ::GetLastError();
+
+        const std::string strDone = strDir + "\\done";
+        ASSERT_TRUE(WaitUntil([&] { return FileExists(strDone); }, SHOT_TIMEOUT_MS))
+            << "expected run-e2e to take the screenshot within " << SHOT_TIMEOUT_MS
+            << " ms, saw no " << strDone;
+        ::DeleteFileA(strDone.c_str());
+    }
 };
 
 TEST_F(Screenshot, FreshWindow) {
-    const std::string strDir = ShotDir();
-    PaintNow(Main().GetHwnd());
-    RECT rect = {};
-    ::GetWindowRect(Main().GetHwnd(), &rect);
-    RequestShot(strDir, rect);
-    const std::string strDone = strDir + "\\done";
-    EXPECT_TRUE(WaitUntil([&] { return FileExists(strDone); }, SHOT_TIMEOUT_MS))
-        << "expected run-e2e to take the screenshot within " << SHOT_TIMEOUT_MS << " ms, saw no "
-        << strDone;
+    TakeShot("main-window");
+}
+
+// The worked example after its eighth step: the search has just fallen back and emptied the
+// light red (0,5), the other cells are light green and the bar stands at 48 of 81.
+TEST_F(Screenshot, Solving) {
+    Type(Puzzle("worked-example"));
+    SelectSpeed(0);
+    Solve();
+    Settle();
+    for (int nStep = 1; nStep <= 8; ++nStep) {
+        Step();
+    }
+    // As the user would see it, one speed chosen.
+    SelectSpeed(IDC_SPEED_MEDIUM);
+    TakeShot("solving");
 }
 
 } // namespace e2e

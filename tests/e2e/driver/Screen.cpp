@@ -6,6 +6,46 @@
 
 namespace e2e {
 
+namespace {
+
+// The rectangle's pixels, row by row from the top, as COLORREF.
+std::vector<COLORREF> CopyScreen(const RECT& rect) {
+    const int nWidth = rect.right - rect.left;
+    const int nHeight = rect.bottom - rect.top;
+    const HDC hScreen = ::GetDC(nullptr);
+    const HDC hMemory = ::CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, nWidth, nHeight);
+    const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    ::BitBlt(hMemory, 0, 0, nWidth, nHeight, hScreen, rect.left, rect.top, SRCCOPY);
+    ::SelectObject(hMemory, hOld);
+
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = nWidth;
+    info.bmiHeader.biHeight = -nHeight; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> bgrx(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight));
+    const int nRows = ::GetDIBits(hMemory, hBitmap, 0, static_cast<UINT>(nHeight), bgrx.data(),
+                                  &info, DIB_RGB_COLORS);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(nullptr, hScreen);
+    if (nRows != nHeight) {
+        Fail("expected to copy " + std::to_string(nHeight) + " rows of the display, saw " +
+             std::to_string(nRows));
+    }
+    // A 32-bit DIB holds 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
+    std::vector<COLORREF> pixels(bgrx.size());
+    for (size_t i = 0; i < bgrx.size(); ++i) {
+        pixels[i] = RGB(GetBValue(bgrx[i]), GetGValue(bgrx[i]), GetRValue(bgrx[i]));
+    }
+    return pixels;
+}
+
+} // namespace
+
 void PaintNow(HWND hWnd) {
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
@@ -29,6 +69,29 @@ COLORREF StablePixel(POINT point) {
         Fail(szMsg);
     }
     return crNow;
+}
+
+CScreenImage::CScreenImage(const RECT& rect) : m_rect(rect), m_pixels(CopyScreen(rect)) {
+    const bool bSettled = WaitUntil([this] {
+        std::vector<COLORREF> again = CopyScreen(m_rect);
+        const bool bSame = again == m_pixels;
+        m_pixels.swap(again);
+        return bSame;
+    });
+    if (!bSettled) {
+        Fail("expected the display to settle within " + std::to_string(TIMEOUT_MS) +
+             " ms, saw it still changing");
+    }
+}
+
+COLORREF CScreenImage::Pixel(POINT point) const {
+    if (!::PtInRect(&m_rect, point)) {
+        Fail("expected a point inside the copied rectangle, saw (" + std::to_string(point.x) +
+             ", " + std::to_string(point.y) + ")");
+    }
+    const auto nWidth = static_cast<size_t>(m_rect.right - m_rect.left);
+    return m_pixels[static_cast<size_t>(point.y - m_rect.top) * nWidth +
+                    static_cast<size_t>(point.x - m_rect.left)];
 }
 
 } // namespace e2e

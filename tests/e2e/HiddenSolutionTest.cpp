@@ -1,0 +1,119 @@
+// The hidden-solution mode: its hint box and button texts, the solved digits drawn in their
+// own background colour until their cell is clicked, and a switch over cells that do not read.
+#include "SolvingTest.h"
+
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+constexpr char HINT[] = "To display a Cell's value\njust click that Cell";
+
+} // namespace
+
+class HiddenSolutionTest : public CSolvingTest {
+protected:
+    // Solves the worked example at "Fast" and closes the outcome box.
+    void SolveWorkedExample() const {
+        Type(Puzzle("worked-example"));
+        SelectSpeed(IDC_SPEED_FAST);
+        Solve();
+        CloseMessage(WaitForMessage());
+    }
+
+    // Clicks "Hide Solution" and closes its hint box.
+    void HideSolution() const {
+        Click(IDC_HIDE_SOLUTION);
+        CloseMessage(WaitForMessage());
+    }
+
+    std::string ButtonText() const { return Main().Text(IDC_HIDE_SOLUTION); }
+
+    // The cells filled in grid that look blank (bBlank) or show something (!bBlank), as
+    // "(r,c) " for a failure text.
+    std::string CellsThatLook(bool bBlank, const Grid& grid) const {
+        std::string strCells;
+        for (int k = 0; k < GRID_CELLS; ++k) {
+            if (grid[k] != 0 && LooksBlank(k / GRID_SIZE, k % GRID_SIZE) == bBlank) {
+                strCells += "(" + std::to_string(k / GRID_SIZE) + "," +
+                            std::to_string(k % GRID_SIZE) + ") ";
+            }
+        }
+        return strCells;
+    }
+};
+
+TEST_F(HiddenSolutionTest, ButtonShowsAHintSwitchingOnAndNothingSwitchingOff) {
+    Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = WaitForMessage();
+    EXPECT_EQ(Quote(HINT), Quote(hint.strText));
+    EXPECT_FALSE(hint.bIcon) << "the hint box shows no icon";
+    EXPECT_EQ("Hide Solution", ButtonText()) << "the text changes once the hint is closed";
+    CloseMessage(hint);
+    EXPECT_EQ("Show Solution", ButtonText());
+
+    Click(IDC_HIDE_SOLUTION);
+    Settle();
+    EXPECT_EQ(std::vector<HWND>{Main().GetHwnd()}, App().TopWindows()) << App().DescribeWindows();
+    EXPECT_EQ("Hide Solution", ButtonText());
+}
+
+TEST_F(HiddenSolutionTest, HidesTheSolvedDigitsUntilTheirCellIsClicked) {
+    SolveWorkedExample();
+    HideSolution();
+    const CellColours colours = Colours();
+    EXPECT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), colours));
+
+    const Grid givens = Puzzle("worked-example");
+    const Grid solution = Puzzle("worked-example-solution");
+    Grid solved = solution;
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        solved[k] = givens[k] == 0 ? solution[k] : 0;
+    }
+    EXPECT_EQ("", CellsThatLook(false, solved)) << "expected every solved digit hidden";
+    EXPECT_EQ("", CellsThatLook(true, givens)) << "expected every given visible";
+
+    // A click into (0,4) reveals it for good; the focus then leaves it, so that its caret
+    // is not taken for its digit.
+    Main().FocusControl(Main().Item(IDC_CELL_FIRST + 4));
+    Settle();
+    Main().FocusControl(Main().Item(IDC_CLEAR));
+    Settle();
+    EXPECT_FALSE(LooksBlank(0, 4)) << "expected (0,4) revealed";
+    EXPECT_TRUE(LooksBlank(0, 5)) << "expected (0,5) still hidden";
+
+    // Off again, every digit shows.
+    Click(IDC_HIDE_SOLUTION);
+    Settle();
+    EXPECT_EQ("Hide Solution", ButtonText());
+    EXPECT_EQ("", CellsThatLook(true, solution)) << "expected every digit visible";
+}
+
+TEST_F(HiddenSolutionTest, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) {
+    SolveWorkedExample();
+    // What the user then types: a letter in (1,0), another digit in (5,8), (8,8) emptied.
+    CellTexts typed = TextsOf(Puzzle("worked-example-solution"));
+    typed[1 * GRID_SIZE + 0] = "x";
+    typed[5 * GRID_SIZE + 8] = "7";
+    typed[8 * GRID_SIZE + 8] = "";
+    Type(typed);
+
+    Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = WaitForMessage();
+    EXPECT_EQ(Quote(HINT), Quote(hint.strText));
+    CloseMessage(hint);
+    const CMessageSeen error = WaitForMessage();
+    EXPECT_EQ(Quote("ERROR - Bad Cell Data\nin Spot [1] [0]"), Quote(error.strText));
+    EXPECT_TRUE(error.bIcon);
+    CloseMessage(error);
+
+    EXPECT_EQ("Show Solution", ButtonText());
+    const CellTexts seen = Cells();
+    EXPECT_TRUE(SameTexts(typed, seen));
+    // The mode is on and the dialog repainted: (0,1), solved, is hidden; (0,0), a given, not.
+    EXPECT_TRUE(LooksBlank(0, 1)) << "expected the solved (0,1) hidden";
+    EXPECT_FALSE(LooksBlank(0, 0)) << "expected the given (0,0) visible";
+}
+
+} // namespace e2e

@@ -1,0 +1,177 @@
+// Whole solves driven by the program's own timer: how they end, the pace of each speed, and
+// what "Solve it!" and "Clear Puzzle" do to a solve that is running.
+#include "SolvingTest.h"
+#include "driver/Wait.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr char SOLVED[] = "Puzzle is Solved";
+constexpr char NO_SOLUTION[] = "No solution was found";
+
+// Within this a timer that was not stopped, at "Fast", would have ticked many times.
+constexpr DWORD STRAY_TICK_MS = 200;
+
+} // namespace
+
+// A puzzle solved at "Fast", and what the window shows when the outcome box opens.
+struct COutcomeCase {
+    const char* pszName;
+    const char* pszPuzzle;
+    const char* pszMessage;
+    const char* pszShown; // the grid in the cells
+    int nProgress;
+};
+
+void PrintTo(const COutcomeCase& outcome, std::ostream* pOut) {
+    *pOut << outcome.pszName;
+}
+
+class OutcomeTest : public CSolvingTest, public testing::WithParamInterface<COutcomeCase> {};
+
+TEST_P(OutcomeTest, EndsInAPlainBoxWithTheTimerStopped) {
+    const COutcomeCase& outcome = GetParam();
+    Type(Puzzle(outcome.pszPuzzle));
+    SelectSpeed(IDC_SPEED_FAST);
+    Solve();
+
+    const CMessageSeen message = WaitForMessage();
+    EXPECT_EQ(Quote(outcome.pszMessage), Quote(message.strText));
+    EXPECT_FALSE(message.bIcon) << "an outcome box shows no icon";
+    const CellTexts expected = TextsOf(Puzzle(outcome.pszShown));
+    const CellTexts seen = Cells();
+    EXPECT_TRUE(SameTexts(expected, seen));
+    EXPECT_EQ(outcome.nProgress, Progress());
+
+    CloseMessage(message);
+    // A tick after the outcome would show a box again: "Puzzle is Solved" finding the grid
+    // full; for a dead end it would write over the cells.
+    EXPECT_FALSE(MessageAppears(STRAY_TICK_MS)) << App().DescribeWindows();
+    EXPECT_TRUE(SameTexts(expected, Cells()));
+    // The box covered some cells. The solved refresh finds nothing changed; a dead end has no
+    // refresh after the start's.
+    EXPECT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OutcomeTest,
+    testing::Values(
+        COutcomeCase{"WorkedExample", "worked-example", SOLVED, "worked-example-solution", 81},
+        // The empty grid branches on (0,0) with 1 and fills itself in 81 placements.
+        COutcomeCase{"EmptyGrid", "empty", SOLVED, "empty-solution", 81},
+        // No refresh after the start's: the cells keep the puzzle, the bar its 16 givens.
+        COutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION, "dead-cell", 16}),
+    [](const testing::TestParamInfo<COutcomeCase>& outcome) { return outcome.param.pszName; });
+
+// The speed selected when "Solve it!" is clicked, another one selected once the solve runs,
+// and the pace that follows.
+struct CSpeedCase {
+    const char* pszName;
+    int nSolveSpeed;
+    int nLaterSpeed;
+    DWORD dwIntervalMs; // of the timer the program sets
+    int nTicks;         // measured, about 200 ms or more of them
+};
+
+void PrintTo(const CSpeedCase& speed, std::ostream* pOut) {
+    *pOut << speed.pszName;
+}
+
+class SpeedTest : public CSolvingTest, public testing::WithParamInterface<CSpeedCase> {
+protected:
+    // The tick count at which the progress bar first shows at least nPos.
+    DWORD ReachProgress(int nPos) const {
+        if (!WaitUntil([&] { return Progress() >= nPos; }, START_TIMEOUT_MS)) {
+            Fail("expected the progress bar to reach " + std::to_string(nPos) + " within " +
+                 std::to_string(START_TIMEOUT_MS) + " ms, saw " + std::to_string(Progress()));
+        }
+        return ::GetTickCount();
+    }
+};
+
+// Tells the speeds apart by their intervals of 10, 70 and 200 ms. A timer never ticks early,
+// so the lower bounds are firm; a busy machine slows the ticks down, so the upper bounds leave
+// room (each lies at 0.7 of the next slower interval).
+const char* SpeedOf(DWORD dwMeanMs) {
+    if (dwMeanMs < 7) {
+        return "faster than Fast";
+    }
+    if (dwMeanMs < 49) {
+        return "Fast";
+    }
+    return dwMeanMs < 140 ? "Medium" : "Slow";
+}
+
+TEST_P(SpeedTest, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
+    const CSpeedCase& speed = GetParam();
+    // Every step of the empty grid places a digit, so the progress bar counts the ticks.
+    Type(Puzzle("empty"));
+    SelectSpeed(speed.nSolveSpeed);
+    Solve();
+    Settle();
+    SelectSpeed(speed.nLaterSpeed);
+
+    // The first step sets 0, which the bar's range 1 to 81 shows as 1; the bar then counts up.
+    const int nFirst = 3;
+    const DWORD dwStart = ReachProgress(nFirst);
+    const DWORD dwEnd = ReachProgress(nFirst + speed.nTicks);
+    const DWORD dwMeanMs = (dwEnd - dwStart) / static_cast<DWORD>(speed.nTicks);
+    EXPECT_STREQ(SpeedOf(speed.dwIntervalMs), SpeedOf(dwMeanMs))
+        << speed.nTicks << " ticks took " << dwEnd - dwStart << " ms, " << dwMeanMs
+        << " ms each; the timer's interval is " << speed.dwIntervalMs << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpeedTest,
+    testing::Values(CSpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 3},
+                    CSpeedCase{"Medium", IDC_SPEED_MEDIUM, IDC_SPEED_MEDIUM, 70, 5},
+                    CSpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
+                    CSpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 3},
+                    CSpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
+    [](const testing::TestParamInfo<CSpeedCase>& speed) { return speed.param.pszName; });
+
+using RunningSolveTest = CSolvingTest;
+
+TEST_F(RunningSolveTest, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) {
+    // At "Slow" this puzzle would take more than half an hour.
+    Type(Puzzle("hard-17"));
+    SelectSpeed(IDC_SPEED_SLOW);
+    Solve();
+    // Each tick's refresh writes the running search's grid over cells that differ from it, so
+    // the next puzzle is typed right after a tick, well inside the 200 ms to the next one.
+    ASSERT_TRUE(WaitUntil([this] { return Progress() >= 18; }))
+        << "expected the second step within " << TIMEOUT_MS << " ms, saw progress " << Progress();
+    Type(Puzzle("easy"));
+    SelectSpeed(IDC_SPEED_FAST);
+    Solve();
+
+    // 52 steps: about half a second at "Fast", more than ten seconds at "Slow".
+    const CMessageSeen message = WaitForMessage();
+    EXPECT_EQ(Quote(SOLVED), Quote(message.strText));
+    const CellTexts expected = TextsOf(Puzzle("easy-solution"));
+    const CellTexts seen = Cells();
+    EXPECT_TRUE(SameTexts(expected, seen));
+    // A second timer would go on ticking, find the grid full and show the box again; the
+    // slow one would have ticked twice by now.
+    EXPECT_FALSE(MessageAppears(2 * 200 + 100, message.hBox)) << App().DescribeWindows();
+}
+
+TEST_F(RunningSolveTest, ClearPuzzleDoesNotStopIt) {
+    Type(Puzzle("worked-example"));
+    SelectSpeed(IDC_SPEED_FAST);
+    Solve();
+    ASSERT_TRUE(WaitUntil([this] { return Progress() >= 55; }))
+        << "expected the run to pass progress 55 within " << TIMEOUT_MS << " ms, saw "
+        << Progress();
+    Click(IDC_CLEAR);
+
+    const CMessageSeen message = WaitForMessage();
+    EXPECT_EQ(Quote(SOLVED), Quote(message.strText));
+    const CellTexts expected = TextsOf(Puzzle("worked-example-solution"));
+    const CellTexts seen = Cells();
+    EXPECT_TRUE(SameTexts(expected, seen));
+    EXPECT_EQ(81, Progress());
+}
+
+} // namespace e2e
