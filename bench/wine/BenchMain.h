@@ -1,0 +1,25 @@
+// What every Wine benchmark program does around its measurements: read "--name N" options and
+// the path of Nonagrid.exe from its command line, and turn a failure into a message.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pacing {
+
+struct COption {
+    const char* pszName; // without the leading "--"
+    int* pnValue;        // holds the default until the command line overrides it
+};
+
+// Reads the options, then exactly one path; false (after printing pszUsage) when the command
+// line has anything else or an option's value is not a positive number.
+bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::string& strExePath,
+               const char* pszUsage);
+
+// Runs the benchmark and returns its exit code; a driver failure (the program did not answer or
+// did not show what was waited for) prints what was expected and what was seen, and gives 1.
+int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun);
+
+} // namespace pacing

@@ -1,0 +1,80 @@
+#include "BenchPuzzles.h"
+
+#include "driver/Wait.h"
+#include "engine/SteppingSearch.h"
+#include "tests/native/PuzzleFile.h"
+
+#include <cstring>
+#include <memory>
+
+namespace pacing {
+
+namespace {
+
+// The search with a window that only hands over the grid and notes how the run ended.
+class CCountingSearch : public CSteppingSearch {
+public:
+    explicit CCountingSearch(const Grid& puzzle) : m_puzzle(puzzle), m_pszOutcome(nullptr) {}
+
+    const char* GetOutcome() const { return m_pszOutcome; }
+    const Grid& GetShown() const { return m_grid; }
+
+protected:
+    void ReadControls() override {}
+    int ReadCells() override {
+        m_grid = m_puzzle;
+        return 1;
+    }
+    int CheckDuplicates() override { return 1; }
+    void RefreshCells() override {}
+    void SetProgressPos(int) override {}
+    void StopTimer() override {}
+    void ShowOutcome(const char* pszText) override { m_pszOutcome = pszText; }
+
+private:
+    Grid m_puzzle;
+    const char* m_pszOutcome;
+};
+
+} // namespace
+
+int CountSteps(const Grid& grid) {
+    // The board stack is large for a stack frame.
+    auto pSearch = std::make_unique<CCountingSearch>(grid);
+    pSearch->StartSolve();
+    int nSteps = 0;
+    while (pSearch->GetOutcome() == nullptr) {
+        pSearch->OnStep();
+        ++nSteps;
+    }
+    if (std::strcmp(pSearch->GetOutcome(), "Puzzle is Solved") != 0) {
+        e2e::Fail(std::string("expected a benchmark puzzle to be solved, saw \"") +
+                  pSearch->GetOutcome() + "\" after " + std::to_string(nSteps) + " steps");
+    }
+    return nSteps;
+}
+
+Grid GridAfterSteps(const Grid& grid, int nSteps) {
+    auto pSearch = std::make_unique<CCountingSearch>(grid);
+    pSearch->StartSolve();
+    for (int i = 0; i < nSteps && pSearch->GetOutcome() == nullptr; ++i) {
+        pSearch->OnStep();
+    }
+    return pSearch->GetShown();
+}
+
+CBenchPuzzle Hard17Given(int nGiven) {
+    Grid grid = LoadPuzzle("hard-17");
+    const Grid solution = LoadPuzzle("hard-17-solution");
+    for (int k = 0; k < nGiven; ++k) {
+        grid[k] = solution[k];
+    }
+    return {"hard-17, first " + std::to_string(nGiven) + " cells given", grid, CountSteps(grid)};
+}
+
+CBenchPuzzle NamedPuzzle(const char* pszName) {
+    const Grid grid = LoadPuzzle(pszName);
+    return {pszName, grid, CountSteps(grid)};
+}
+
+} // namespace pacing

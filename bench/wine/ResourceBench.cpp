@@ -1,0 +1,115 @@
+// resource_bench.exe [--solves N] [--every K] PATH\Nonagrid.exe
+// Whether Nonagrid.exe keeps its resources flat over N consecutive solves in one process (a grid
+// with one empty cell at "Fast": two steps, then "Puzzle is Solved", whose box is closed), read
+// before, after the first solve, every K solves and after the last; whether it still answers at
+// once at the end; and whether it uses CPU while idle, for 5 s after it has started and for 5 s
+// after a solve has ended.
+#include "BenchMain.h"
+#include "BenchPuzzles.h"
+#include "NonagridSession.h"
+#include "NonagridWindows.h"
+#include "ProcessResources.h"
+#include "Timing.h"
+#include "driver/Wait.h"
+#include "driver/Window.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace pacing {
+
+namespace {
+
+const DWORD IDLE_MS = 5000;
+const int ANSWER_PROBES = 20;
+const int CELL_OF_ONE_EMPTY = 40; // (4, 4), the empty cell of "one-empty"
+
+// CPU time the program's thread uses while nothing is asked of it. The wait is the measurement.
+double IdleCpuMs(const CNonagridSession& session) {
+    const double dStartMs = ThreadCpuMs(session.GuiThread());
+    ::Sleep(IDLE_MS);
+    return ThreadCpuMs(session.GuiThread()) - dStartMs;
+}
+
+void SolveOnce(CNonagridSession& session) {
+    session.Main().SetText(e2e::IDC_CELL_FIRST + CELL_OF_ONE_EMPTY, "");
+    session.Main().Click(e2e::IDC_SOLVE);
+    const HWND hBox = session.WaitForOutcome(e2e::TIMEOUT_MS);
+    const std::string strText = e2e::CRemoteDialog(hBox).Text(e2e::NO_ID);
+    if (strText != "Puzzle is Solved") {
+        e2e::Fail("expected the box \"Puzzle is Solved\", saw " + e2e::Quote(strText));
+    }
+    session.CloseOutcome(hBox);
+}
+
+void PrintReading(int nSolves, const CResourceReading& reading) {
+    std::printf("| %d | %lu / %lu | %d | %d | %d | %lu | %lu KiB | %lu KiB |\n", nSolves,
+                reading.dwGuiGdi, reading.dwGuiUser, reading.nGdiHandles, reading.nWindows,
+                reading.nThreads, reading.dwHandles,
+                static_cast<unsigned long>(reading.nPrivateKiB),
+                static_cast<unsigned long>(reading.nWorkingKiB));
+    std::fflush(stdout);
+}
+
+// The longest and the median time WM_NULL takes to come back from the program.
+void PrintAnswerTimes(const CNonagridSession& session) {
+    std::vector<double> times;
+    for (int i = 0; i < ANSWER_PROBES; ++i) {
+        const double dStartMs = NowMs();
+        session.Main().WaitIdle();
+        times.push_back(NowMs() - dStartMs);
+    }
+    double dLongest = 0;
+    for (const double dTime : times) {
+        dLongest = dTime > dLongest ? dTime : dLongest;
+    }
+    std::printf("\nWM_NULL answered in %.2f ms (median of %d), %.2f ms at the longest\n",
+                Median(times), ANSWER_PROBES, dLongest);
+}
+
+int RunResources(const std::string& strExePath, int nSolves, int nEvery) {
+    std::string strGdiCheck;
+    const bool bGdiCountable = CanCountGdiHandles(strGdiCheck);
+    std::printf("GDI handle table: %s (%s)\n", bGdiCountable ? "readable" : "NOT readable",
+                strGdiCheck.c_str());
+
+    CNonagridSession session(strExePath);
+    const CProcessResources resources(session.App().GetId());
+    std::printf("Idle for %lu ms after start: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(session));
+
+    session.Type(NamedPuzzle("one-empty").grid);
+    session.SelectSpeed(e2e::IDC_SPEED_FAST);
+    session.Settle();
+    std::printf("\n| Solves | GetGuiResources GDI / USER | GDI handles | Windows | Threads "
+                "| Handle count | Private memory | Working set |\n"
+                "|---|---|---|---|---|---|---|---|\n");
+    PrintReading(0, resources.Read());
+    for (int nDone = 1; nDone <= nSolves; ++nDone) {
+        SolveOnce(session);
+        // The first box creates what every later one reuses, so it gets a reading of its own.
+        if (nDone == 1 || nDone % nEvery == 0 || nDone == nSolves) {
+            session.Settle();
+            PrintReading(nDone, resources.Read());
+        }
+    }
+    PrintAnswerTimes(session);
+    std::printf("Idle for %lu ms after the last solve: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(session));
+    return 0;
+}
+
+} // namespace
+
+} // namespace pacing
+
+int main(int argc, char** argv) {
+    std::string strExePath;
+    int nSolves = 500;
+    int nEvery = 100;
+    if (!pacing::ParseArgs(argc, argv, {{"solves", &nSolves}, {"every", &nEvery}}, strExePath,
+                           "usage: resource_bench.exe [--solves N] [--every K] "
+                           "PATH\\Nonagrid.exe\n")) {
+        return 2;
+    }
+    return pacing::RunGuarded("resource_bench",
+                              [&] { return pacing::RunResources(strExePath, nSolves, nEvery); });
+}
