@@ -39,6 +39,11 @@ protected:
     // has. The request holds the name and the window's geometry as ImageMagick crops it; it
     // appears whole, by rename.
     void TakeShot(const char* pszName) const {
+        // The window is the active one, but Wine without a window manager never tells it so
+        // after creation and draws its caption inactive; the picture shows it as it is.
+        DWORD_PTR dwResult = 0;
+        ::SendMessageTimeoutA(Main().GetHwnd(), WM_NCACTIVATE, TRUE, 0, SMTO_BLOCK, TIMEOUT_MS,
+                              &dwResult);
         PaintNow(Main().GetHwnd());
         RECT rect = {};
         ::GetWindowRect(Main().GetHwnd(), &rect);
