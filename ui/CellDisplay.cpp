@@ -106,7 +106,8 @@ void CSolverDlg::OnHideSolution() {
         pButton->SetWindowText("Hide Solution");
     }
     // A failed read has shown its message; writing the grid over the cells then would
-    // destroy what the user typed, so the cells are only repainted.
+    // destroy what the user typed, so the cells are only repainted. The new mask changes the
+    // colour of every hidden cell, which the refresh alone does not repaint.
     if (ReadCells()) {
         RefreshCells();
     }
