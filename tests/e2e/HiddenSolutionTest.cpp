@@ -33,9 +33,10 @@ protected:
     // The cells filled in grid that look blank (bBlank) or show something (!bBlank), as
     // "(r,c) " for a failure text.
     std::string CellsThatLook(bool bBlank, const Grid& grid) const {
+        const CScreenImage image = WindowImage();
         std::string strCells;
         for (int k = 0; k < GRID_CELLS; ++k) {
-            if (grid[k] != 0 && LooksBlank(k / GRID_SIZE, k % GRID_SIZE) == bBlank) {
+            if (grid[k] != 0 && LooksBlank(image, k / GRID_SIZE, k % GRID_SIZE) == bBlank) {
                 strCells += "(" + std::to_string(k / GRID_SIZE) + "," +
                             std::to_string(k % GRID_SIZE) + ") ";
             }

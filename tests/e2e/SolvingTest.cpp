@@ -180,11 +180,15 @@ void CSolvingTest::CloseMessage(const CMessageSeen& message) const {
     Settle();
 }
 
-CellColours CSolvingTest::Colours() const {
+CScreenImage CSolvingTest::WindowImage() const {
     PaintNow(Main().GetHwnd());
     RECT window = {};
     ::GetWindowRect(Main().GetHwnd(), &window);
-    const CScreenImage image(window);
+    return CScreenImage(window);
+}
+
+CellColours CSolvingTest::Colours() const {
+    const CScreenImage image = WindowImage();
     CellColours colours;
     for (int k = 0; k < GRID_CELLS; ++k) {
         colours[k] = image.Pixel(BackgroundPoint(ClientOnScreen(m_cells[k])));
@@ -193,9 +197,11 @@ CellColours CSolvingTest::Colours() const {
 }
 
 bool CSolvingTest::LooksBlank(int nRow, int nColumn) const {
-    PaintNow(Main().GetHwnd());
+    return LooksBlank(WindowImage(), nRow, nColumn);
+}
+
+bool CSolvingTest::LooksBlank(const CScreenImage& image, int nRow, int nColumn) const {
     const RECT client = ClientOnScreen(m_cells[nRow * GRID_SIZE + nColumn]);
-    const CScreenImage image(client);
     const COLORREF crBackground = image.Pixel(BackgroundPoint(client));
     for (LONG y = client.top; y < client.bottom; ++y) {
         for (LONG x = client.left; x < client.right; ++x) {

@@ -4,6 +4,7 @@
 
 #include "NonagridTest.h"
 #include "NonagridWindows.h"
+#include "driver/Screen.h"
 #include "driver/Window.h"
 #include "engine/Grid.h"
 
@@ -76,9 +77,12 @@ protected:
     // The background of each cell on the display, read inside the cell away from its digit
     // and its border.
     CellColours Colours() const;
+    // The main window as the display shows it once its pending painting is done.
+    CScreenImage WindowImage() const;
     // Whether every pixel inside the cell's border has the cell's background colour, so that
-    // no digit can be seen in it.
+    // no digit can be seen in it: on the display now, or in an image of the window.
     bool LooksBlank(int nRow, int nColumn) const;
+    bool LooksBlank(const CScreenImage& image, int nRow, int nColumn) const;
 
 private:
     std::array<HWND, GRID_CELLS> m_cells{};

@@ -55,6 +55,7 @@ COLORREF StablePixel(POINT point) {
     COLORREF crLast = ::GetPixel(hScreen, point.x, point.y);
     COLORREF crNow = CLR_INVALID;
     const bool bSettled = WaitUntil([&] {
+        ::Sleep(SETTLE_MS);
         crNow = ::GetPixel(hScreen, point.x, point.y);
         const bool bSame = crNow == crLast;
         crLast = crNow;
@@ -73,6 +74,9 @@ COLORREF StablePixel(POINT point) {
 
 CScreenImage::CScreenImage(const RECT& rect) : m_rect(rect), m_pixels(CopyScreen(rect)) {
     const bool bSettled = WaitUntil([this] {
+        // Wine copies what a program painted to the display lazily, so a copy taken too soon
+        // can repeat the old picture: only copies far enough apart count as agreeing.
+        ::Sleep(SETTLE_MS);
         std::vector<COLORREF> again = CopyScreen(m_rect);
         const bool bSame = again == m_pixels;
         m_pixels.swap(again);

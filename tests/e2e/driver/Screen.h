@@ -11,15 +11,20 @@ namespace e2e {
 // messages are sent, so this returns after the painting.
 void PaintNow(HWND hWnd);
 
-// The colour at a screen point, read until two reads in a row agree, so that a paint still in
-// progress is not taken for the result; fails if the display does not settle.
+// The colour at a screen point, read until two reads SETTLE_MS apart agree, so that a paint
+// still on its way is not taken for the result; fails if the display does not settle.
 COLORREF StablePixel(POINT point);
+
+// How far apart two reads of the display must be to count as agreeing: Wine hands a program's
+// painting on to the display some time after the painting ends, so two reads in quick
+// succession can both still show the old picture.
+constexpr DWORD SETTLE_MS = 60;
 
 // A rectangle of the display copied at one moment, so that many pixels can be read from it
 // without a round trip to the display for each.
 class CScreenImage {
 public:
-    // Copies the screen rectangle rect until two copies in a row agree (see StablePixel);
+    // Copies the screen rectangle rect until two copies SETTLE_MS apart agree;
     // fails if the display does not settle.
     explicit CScreenImage(const RECT& rect);
     virtual ~CScreenImage() = default;
