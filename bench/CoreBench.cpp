@@ -6,48 +6,20 @@
 
 #include <memory>
 
-#include "engine/SteppingSearch.h"
+#include "bench/HeadlessSearch.h"
 #include "tests/native/PuzzleFile.h"
 
 namespace {
 
-// A window that only hands over its puzzle and notes the end of a run. Its cells are never
-// parsed: the puzzles are known to be good, and reading them is not what is measured here.
-class CQuietSearch : public CSteppingSearch {
-public:
-    explicit CQuietSearch(const Grid& puzzle) : m_puzzle(puzzle), m_bEnded(0) {}
-
-    void Start() {
-        m_bEnded = 0;
-        StartSolve();
-    }
-    int HasEnded() const { return m_bEnded; }
-
-protected:
-    void ReadControls() override {}
-    int ReadCells() override {
-        m_grid = m_puzzle;
-        return 1;
-    }
-    int CheckDuplicates() override { return 1; }
-    void RefreshCells() override { benchmark::DoNotOptimize(m_grid); }
-    void SetProgressPos(int nPos) override { benchmark::DoNotOptimize(nPos); }
-    void StopTimer() override {}
-    void ShowOutcome(const char*) override { m_bEnded = 1; }
-
-private:
-    Grid m_puzzle;
-    int m_bEnded;
-};
-
 // One step per iteration; a run that ends is started again, which adds one start in every
 // run's worth of steps (44 on the worked example, 9607 on hard-17).
 void BM_Step(benchmark::State& state, const char* pszPuzzle) {
-    auto pSearch = std::make_unique<CQuietSearch>(LoadPuzzle(pszPuzzle));
+    auto pSearch = std::make_unique<CHeadlessSearch>(LoadPuzzle(pszPuzzle));
     pSearch->Start();
     for (auto _ : state) {
         pSearch->OnStep();
-        if (pSearch->HasEnded()) {
+        benchmark::DoNotOptimize(pSearch->GetProgress());
+        if (pSearch->GetOutcome() != nullptr) {
             pSearch->Start();
         }
     }
@@ -55,11 +27,11 @@ void BM_Step(benchmark::State& state, const char* pszPuzzle) {
 
 // A whole run per iteration: the start and every step to "Puzzle is Solved".
 void BM_Run(benchmark::State& state, const char* pszPuzzle) {
-    auto pSearch = std::make_unique<CQuietSearch>(LoadPuzzle(pszPuzzle));
+    auto pSearch = std::make_unique<CHeadlessSearch>(LoadPuzzle(pszPuzzle));
     std::int64_t nSteps = 0;
     for (auto _ : state) {
         pSearch->Start();
-        while (!pSearch->HasEnded()) {
+        while (pSearch->GetOutcome() == nullptr) {
             pSearch->OnStep();
             ++nSteps;
         }

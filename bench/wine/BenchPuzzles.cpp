@@ -1,7 +1,7 @@
 #include "BenchPuzzles.h"
 
+#include "bench/HeadlessSearch.h"
 #include "driver/Wait.h"
-#include "engine/SteppingSearch.h"
 #include "tests/native/PuzzleFile.h"
 
 #include <cstring>
@@ -9,39 +9,10 @@
 
 namespace pacing {
 
-namespace {
-
-// The search with a window that only hands over the grid and notes how the run ended.
-class CCountingSearch : public CSteppingSearch {
-public:
-    explicit CCountingSearch(const Grid& puzzle) : m_puzzle(puzzle), m_pszOutcome(nullptr) {}
-
-    const char* GetOutcome() const { return m_pszOutcome; }
-    const Grid& GetShown() const { return m_grid; }
-
-protected:
-    void ReadControls() override {}
-    int ReadCells() override {
-        m_grid = m_puzzle;
-        return 1;
-    }
-    int CheckDuplicates() override { return 1; }
-    void RefreshCells() override {}
-    void SetProgressPos(int) override {}
-    void StopTimer() override {}
-    void ShowOutcome(const char* pszText) override { m_pszOutcome = pszText; }
-
-private:
-    Grid m_puzzle;
-    const char* m_pszOutcome;
-};
-
-} // namespace
-
 int CountSteps(const Grid& grid) {
     // The board stack is large for a stack frame.
-    auto pSearch = std::make_unique<CCountingSearch>(grid);
-    pSearch->StartSolve();
+    auto pSearch = std::make_unique<CHeadlessSearch>(grid);
+    pSearch->Start();
     int nSteps = 0;
     while (pSearch->GetOutcome() == nullptr) {
         pSearch->OnStep();
@@ -55,8 +26,8 @@ int CountSteps(const Grid& grid) {
 }
 
 Grid GridAfterSteps(const Grid& grid, int nSteps) {
-    auto pSearch = std::make_unique<CCountingSearch>(grid);
-    pSearch->StartSolve();
+    auto pSearch = std::make_unique<CHeadlessSearch>(grid);
+    pSearch->Start();
     for (int i = 0; i < nSteps && pSearch->GetOutcome() == nullptr; ++i) {
         pSearch->OnStep();
     }
