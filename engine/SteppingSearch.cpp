@@ -6,13 +6,15 @@ CSteppingSearch::~CSteppingSearch() {}
 
 int CSteppingSearch::StartSolve() {
     ReadControls();
-    m_nDepth = 0;
+    // A start that fails a check leaves a live run as it was: its depth and levels go on, and
+    // the next step takes its grid from its level, not from what was read.
     if (!ReadCells()) {
         return 0;
     }
     if (!CheckDuplicates()) {
         return 0;
     }
+    m_nDepth = 0;
     m_boards[m_nDepth].LoadGrid(m_grid);
     m_boards[0].CopyGrid(m_givens);
     m_bStarted = 1;
@@ -36,7 +38,7 @@ void CSteppingSearch::OnStep() {
         return;
     }
     // The cells may have been read into the current grid since the last step (a start that
-    // failed its duplicate check, the hidden-solution switch); the step follows the search.
+    // failed a check, the hidden-solution switch); the step follows the search.
     m_boards[m_nDepth].CopyGrid(m_grid);
     if (UpdateProgress()) {
         StopTimer();

@@ -1,5 +1,5 @@
-// "Solve it!" on cells the program must refuse: one error box with its exact text, and no
-// solve started.
+// "Solve it!" on cells the program must refuse: one error box with its exact text, no solve
+// started, and a solve already running left as it was.
 #include "SolvingTest.h"
 
 namespace e2e {
@@ -71,5 +71,45 @@ INSTANTIATE_TEST_SUITE_P(
         CInputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x",
                         "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
     [](const testing::TestParamInfo<CInputErrorCase>& error) { return error.param.pszName; });
+
+using FailedStartTest = CSolvingTest;
+
+// The worked example one step at a time (no speed checked, so no timer): after step 3 a bad cell
+// makes "Solve it!" fail, and the run goes on from where it was while the error box is open, as
+// timer ticks would. Had the failed start sent the run back to level 0, whose only candidate
+// is used up, the next step would show "No solution was found".
+TEST_F(FailedStartTest, LeavesARunningSolveAsItWas) {
+    Type(Puzzle("worked-example"));
+    SelectSpeed(0);
+    Solve();
+    Settle();
+    for (int nStep = 1; nStep <= 3; ++nStep) {
+        Step();
+    }
+    const int nProgress = Progress();
+    CellTexts typed = Cells();
+    typed[0 * GRID_SIZE + 1] = "x";
+    Type(typed);
+    Solve();
+    const CMessageSeen error = WaitForMessage();
+    EXPECT_EQ(Quote("ERROR - Bad Cell Data\nin Spot [0] [1]"), Quote(error.strText));
+    EXPECT_EQ(nProgress, Progress()) << "the failed start changed the progress bar";
+
+    // Steps 4 to 43 place the rest of the solution; step 44 finds the grid full.
+    for (int nStep = 4; nStep <= 43; ++nStep) {
+        Step();
+    }
+    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example-solution")), Cells()));
+    EXPECT_EQ(80, Progress());
+    Step();
+    ASSERT_TRUE(MessageAppears(TIMEOUT_MS, error.hBox)) << App().DescribeWindows();
+    for (HWND hWnd : App().TopWindows()) {
+        if (hWnd != Main().GetHwnd() && hWnd != error.hBox && ClassOf(hWnd) == "#32770") {
+            EXPECT_EQ(Quote("Puzzle is Solved"), Quote(CRemoteDialog(hWnd).Text(NO_ID)));
+            CloseMessage({hWnd, "", false});
+        }
+    }
+    CloseMessage(error);
+}
 
 } // namespace e2e

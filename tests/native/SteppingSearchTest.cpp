@@ -18,24 +18,6 @@ const char* const NO_SOLUTION = "outcome No solution was found";
 // The step that finds all 81 cells filled.
 const Events SOLVED_STEP = {"progress 81", "stop timer", "refresh", SOLVED};
 
-// True when every row, column and box holds each of 1 to 9 once.
-bool IsSolution(const Grid& grid) {
-    for (int n = 0; n < GRID_SIDE; ++n) {
-        int nRowSeen = 0;
-        int nColSeen = 0;
-        int nBoxSeen = 0;
-        for (int i = 0; i < GRID_SIDE; ++i) {
-            nRowSeen |= 1 << grid[CellIndex(n, i)];
-            nColSeen |= 1 << grid[CellIndex(i, n)];
-            nBoxSeen |= 1 << grid[CellIndex(n / 3 * 3 + i / 3, n % 3 * 3 + i % 3)];
-        }
-        if (nRowSeen != 0x3FE || nColSeen != 0x3FE || nBoxSeen != 0x3FE) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string Changes(const Grid& before, const Grid& after) {
     std::string strChanges;
     for (int k = 0; k < GRID_CELLS; ++k) {
@@ -289,9 +271,10 @@ void PrintTo(const FailedStartCase& c, std::ostream* pOut) {
 
 class FailedStartDuringRun : public SearchWithParam<FailedStartCase> {};
 
-// A failed start sets the depth to 0 and leaves what it read in the current grid; the next step
-// must still work from level 0, whose only candidate, 6 at (2,3), is used up.
-TEST_P(FailedStartDuringRun, NextStepFollowsLevelZero) {
+// A failed start leaves the run as it was: its depth, its levels, the givens and the display.
+// The current grid holds what was read, yet the next steps follow the run's own levels and end
+// as the run would have ended without the failed click.
+TEST_P(FailedStartDuringRun, RunGoesOnAsBefore) {
     const FailedStartCase& c = GetParam();
     StartOn("worked-example");
     StepTimes(3);
@@ -308,13 +291,13 @@ TEST_P(FailedStartDuringRun, NextStepFollowsLevelZero) {
     int nResult = 1;
     EXPECT_EQ(m_pSearch->Start(nResult), c.startEvents);
     EXPECT_EQ(nResult, 0);
-    EXPECT_EQ(m_pSearch->Depth(), 0);
+    EXPECT_EQ(m_pSearch->Depth(), 3);
     EXPECT_EQ(m_pSearch->CurrentGrid(), expectedRead);
     EXPECT_EQ(m_pSearch->Givens(), LoadPuzzle("worked-example"));
     EXPECT_EQ(m_pSearch->Refreshes().size(), nRefreshes);
 
-    EXPECT_EQ(m_pSearch->Step(), (Events{"progress 43", "stop timer", NO_SOLUTION}));
-    EXPECT_EQ(m_pSearch->Depth(), -1);
+    ExpectWorkedStepsFrom(*m_pSearch, 4);
+    EXPECT_EQ(m_pSearch->CurrentGrid(), LoadPuzzle("worked-example-solution"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,24 +314,30 @@ INSTANTIATE_TEST_SUITE_P(
             "x",
             {"read controls", "read cells", "message ERROR - Bad Cell Data\nin Spot [8] [8]"}}));
 
-TEST_F(SteppingSearch, StepAfterFailedStartTriesLevelZerosNextValue) {
-    StartOn("empty");
-    StepTimes(3);
+// A run that fell back to level 0 keeps that level's place among its candidates: the failed
+// start must not send it back to a level it has used up.
+TEST_F(SteppingSearch, FailedStartKeepsEveryStepOfTheRun) {
+    std::unique_ptr<CRecordingSearch> pUndisturbed = std::make_unique<CRecordingSearch>();
+    pUndisturbed->ShowGrid(LoadPuzzle("hard-17"));
+    ASSERT_EQ(pUndisturbed->StartSolve(), 1);
+    RunToEnd(*pUndisturbed);
+
+    StartOn("hard-17");
+    StepTimes(2000);
     m_pSearch->ShowGrid(LoadPuzzle("solved-with-repeat"));
     ASSERT_EQ(m_pSearch->StartSolve(), 0);
-
-    // Level 0 holds 1 at (0,0) and tries 2 next.
-    EXPECT_EQ(m_pSearch->Step(), (Events{"progress 1", "refresh"}));
-    EXPECT_EQ(m_pSearch->Depth(), 1);
-    Grid expected{};
-    expected[0] = 2;
-    EXPECT_EQ(m_pSearch->Refreshes().back(), expected);
-
     const RunResult result = RunToEnd(*m_pSearch);
     EXPECT_EQ(result.lastStep, SOLVED_STEP);
-    EXPECT_EQ(m_pSearch->Refreshes().back()[0], 2);
-    EXPECT_TRUE(IsSolution(m_pSearch->Refreshes().back()))
-        << testing::PrintToString(m_pSearch->Refreshes().back());
+    EXPECT_EQ(m_pSearch->Refreshes(), pUndisturbed->Refreshes());
+}
+
+TEST_F(SteppingSearch, FailedStartAfterTheRunEndedStartsNothing) {
+    StartOn("dead-cell");
+    ASSERT_EQ(m_pSearch->Step(), (Events{"progress 16", "stop timer", NO_SOLUTION}));
+    m_pSearch->SetCellText(0, "x");
+    ASSERT_EQ(m_pSearch->StartSolve(), 0);
+    EXPECT_EQ(m_pSearch->Depth(), -1);
+    EXPECT_EQ(m_pSearch->Step(), Events{});
 }
 
 class ReReadDuringRun : public SearchWithParam<const char*> {};
