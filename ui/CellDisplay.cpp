@@ -105,13 +105,14 @@ void CSolverDlg::OnHideSolution() {
         }
         pButton->SetWindowText("Hide Solution");
     }
+    // The new mask changes the look of every unsolved cell, which the refresh alone does not
+    // repaint; repainting before the read shows the new look while its error box is open.
+    Invalidate(FALSE);
     // A failed read has shown its message; writing the grid over the cells then would
-    // destroy what the user typed, so the cells are only repainted. The new mask changes the
-    // colour of every hidden cell, which the refresh alone does not repaint.
+    // destroy what the user typed, so the cells keep their texts and marks.
     if (ReadCells()) {
         RefreshCells();
     }
-    Invalidate(FALSE);
 }
 
 void CSolverDlg::OnSetFocusCell(UINT nID) {

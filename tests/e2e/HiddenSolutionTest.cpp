@@ -30,6 +30,24 @@ protected:
 
     std::string ButtonText() const { return Main().Text(IDC_HIDE_SOLUTION); }
 
+    // The solved (not given) cells of the worked example that the window hBox leaves in sight.
+    Grid SolvedCellsBeside(HWND hBox) const {
+        const Grid givens = Puzzle("worked-example");
+        const Grid solution = Puzzle("worked-example-solution");
+        RECT box = {};
+        ::GetWindowRect(hBox, &box);
+        Grid solved{};
+        for (int k = 0; k < GRID_CELLS; ++k) {
+            RECT cell = {};
+            RECT overlap = {};
+            ::GetWindowRect(Main().Item(IDC_CELL_FIRST + k), &cell);
+            if (givens[k] == 0 && !::IntersectRect(&overlap, &cell, &box)) {
+                solved[k] = solution[k];
+            }
+        }
+        return solved;
+    }
+
     // The cells filled in grid that look blank (bBlank) or show something (!bBlank), as
     // "(r,c) " for a failure text.
     std::string CellsThatLook(bool bBlank, const Grid& grid) const {
@@ -107,6 +125,10 @@ TEST_F(HiddenSolutionTest, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) 
     const CMessageSeen error = WaitForMessage();
     EXPECT_EQ(Quote("ERROR - Bad Cell Data\nin Spot [1] [0]"), Quote(error.strText));
     EXPECT_TRUE(error.bIcon);
+    // While the error box is open the cells already show the mode on: every solved digit that
+    // the box leaves in sight is hidden.
+    EXPECT_EQ("", CellsThatLook(false, SolvedCellsBeside(error.hBox)))
+        << "expected these solved cells hidden while the error box is open";
     CloseMessage(error);
 
     EXPECT_EQ("Show Solution", ButtonText());
