@@ -31,7 +31,7 @@ END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR pszAppName)
     : m_pMainWnd(nullptr), m_hInstance(::GetModuleHandleA(nullptr)), m_pszAppName(pszAppName),
-      m_szModuleName(), m_bRunning(FALSE) {
+      m_nExitCode(0), m_szModuleName(), m_bRunning(FALSE) {
     if (m_pszAppName == nullptr) {
         GetModuleBaseName(m_hInstance, m_szModuleName);
         m_pszAppName = m_szModuleName;
@@ -50,7 +50,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::ExitInstance() {
-    return 0;
+    return m_nExitCode;
 }
 
 int CWinApp::Run() {

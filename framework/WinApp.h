@@ -14,7 +14,7 @@ public:
     ~CWinApp() override;
 
     virtual BOOL InitInstance(); // TRUE: run the message loop
-    virtual int ExitInstance();  // the process's exit code: 0
+    virtual int ExitInstance();  // the process's exit code: m_nExitCode
     // Runs the thread's message loop until WM_QUIT, which the framework posts when the main
     // window is destroyed; returns the quit code.
     int Run();
@@ -30,6 +30,7 @@ public:
     CWnd* m_pMainWnd;
     HINSTANCE m_hInstance;
     LPCSTR m_pszAppName;
+    int m_nExitCode; // 0 unless the application found it cannot run
 
     DECLARE_MESSAGE_MAP()
 

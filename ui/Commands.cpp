@@ -18,6 +18,11 @@ void CSolverDlg::OnSolve() {
     if (m_nSpeed >= 0 && m_nSpeed <= 2) {
         // An already running timer 1 is replaced: one timer, the new interval.
         m_nTimer = SetTimer(SOLVE_TIMER_ID, SPEED_INTERVALS[m_nSpeed], nullptr);
+        if (m_nTimer == 0) {
+            // The solve shows as started but would never step.
+            ShowMessage("The solve could not be timed:\nWindows has no timer to give.",
+                        MB_ICONERROR);
+        }
     }
 }
 

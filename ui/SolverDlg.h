@@ -24,6 +24,9 @@ public:
     explicit CSolverDlg(CWnd* pParent = nullptr);
     virtual ~CSolverDlg();
 
+    // A message box of the program: no owner window, the caption "Nonagrid".
+    static int ShowMessage(const char* pszText, UINT nType);
+
 protected:
     DECLARE_MESSAGE_MAP()
 
@@ -64,7 +67,6 @@ private:
     void ReadCellText(int k, CellText& szText) const;
     int FindCell(HWND hWnd) const;
     int IsCellHidden(int k) const;
-    int ShowMessage(const char* pszText, UINT nType) const;
 
     std::int32_t m_nSpeed;
     HICON m_hIcon;

@@ -106,6 +106,13 @@ void RunBoxOver(CProbeDlg& owner, CWnd* pParent) {
     ExpectSameCentre(WindowRect(owner.m_hWnd), rcBox);
 }
 
+// The program reports a main window that cannot be opened: it learns of it from DoModal alone.
+TEST(Dialog, WithoutItsTemplateDoModalGivesMinusOneAndOpensNothing) {
+    CDialog dlg(IDD_MISSING);
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+}
+
 TEST(Dialog, ABoxRunFromADialogIsOwnedByItsParentOrTheMainWindow) {
     CTestApp app;
     for (bool bMainWindow : {false, true}) {

@@ -3,6 +3,7 @@
 
 #define IDD_PROBE 100
 #define IDD_SMALL 101
+#define IDD_MISSING 199 // no such template
 
 #define IDC_EDIT_FIRST 200
 #define IDC_EDIT_LAST 202
