@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "entry/PuzzleText.h"
+#include "tests/native/PuzzleFile.h"
+
+namespace {
+
+using namespace std::string_literals; // "...\0..."s keeps a NUL inside a text
+
+// The worked example in the forms the reader takes.
+const char* const WORKED_LINE =
+    "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.";
+const char* const WORKED_ROWS[GRID_SIDE] = {"4.81..73.", ".374..9..", "..9.738..",
+                                            "..63.71..", "..1269.7.", ".74518...",
+                                            "9..7.4...", ".1.9.6.47", "745820360"};
+
+// The rows joined, each followed by pszEnd.
+std::string WorkedRows(const char* pszEnd) {
+    std::string strText;
+    for (const char* pszRow : WORKED_ROWS) {
+        strText += pszRow;
+        strText += pszEnd;
+    }
+    return strText;
+}
+
+const char* const WORKED_GRID_DRAWN = "# The worked example\r\n"
+                                      "4 . 8 | 1 . . | 7 3 .\r\n"
+                                      ". 3 7 | 4 . . | 9 . .\r\n"
+                                      ". . 9 | . 7 3 | 8 . .\r\n"
+                                      "------+-------+------\r\n"
+                                      ". . 6 | 3 . 7 | 1 . .\r\n"
+                                      ". . 1 | 2 6 9 | . 7 .\r\n"
+                                      ". 7 4 | 5 1 8 | . . .\r\n"
+                                      "------+-------+------\r\n"
+                                      "9 . . | 7 . 4 | . . .\r\n"
+                                      ". 1 . | 9 . 6 | . 4 7\r\n"
+                                      "7 4 5 | 8 2 . | 3 6 .\r\n";
+
+// A grid no text can give, so that every cell the reader writes or leaves shows.
+Grid Untouched() {
+    Grid grid;
+    grid.fill(-1);
+    return grid;
+}
+
+int Read(const std::string& strText, Grid& grid, PuzzleTextError& error) {
+    return ReadPuzzleText(strText.data(), strText.size(), grid, error);
+}
+
+// ---- Texts that are read
+
+struct FormatCase {
+    const char* pszName;
+    std::string strText;
+    const char* pszPuzzle; // the line of puzzles.txt it gives
+};
+
+void PrintTo(const FormatCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class PuzzleFormat : public testing::TestWithParam<FormatCase> {};
+
+// Names each case for its table entry.
+template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.pszName;
+}
+
+TEST_P(PuzzleFormat, GivesThePuzzleInEveryCell) {
+    const FormatCase& c = GetParam();
+    Grid grid = Untouched();
+    PuzzleTextError error{};
+    ASSERT_EQ(Read(c.strText, grid, error), 1) << error.szMessage;
+    EXPECT_EQ(grid, LoadPuzzle(c.pszPuzzle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PuzzleFormat,
+    testing::Values(
+        FormatCase{"OneLineOfDots", WORKED_LINE, "worked-example"},
+        FormatCase{
+            "OneLineOfZeros",
+            "408100730037400900009073800006307100001269070074518000900704000010906047745820360",
+            "worked-example"},
+        FormatCase{"OneLineInBlanksAndALineFeed", " \t"s + WORKED_LINE + " \r\n\n",
+                   "worked-example"},
+        FormatCase{"OneLineSpacedOut",
+                   "4 . 8 1 . . 7 3 . . 3 7 4 . . 9 . . . . 9 . 7 3 8 . . . . 6 3 . 7 1 . . . . 1 "
+                   "2 6 9 . 7 . . 7 4 5 1 8 . . . 9 . . 7 . 4 . . . . 1 . 9 . 6 . 4 7 7 4 5 8 2 . "
+                   "3 6 .",
+                   "worked-example"},
+        FormatCase{"OneLineInBoxes",
+                   "|4.8|1..|73.|+|.37|4..|9..|-|..9|.73|8..|+|..6|3.7|1..|..1|269|.7.|.74|518|...|"
+                   "9..|7.4|...|.1.|9.6|.47|745|82.|36.|",
+                   "worked-example"},
+        FormatCase{"OneLineAfterAByteOrderMark", "\xEF\xBB\xBF"s + WORKED_LINE, "worked-example"},
+        FormatCase{"NineLines", WorkedRows("\n"), "worked-example"},
+        FormatCase{"NineLinesWithoutTheLastLineFeed",
+                   WorkedRows("\n").substr(0, WorkedRows("\n").size() - 1), "worked-example"},
+        FormatCase{"NineLinesOfWindows", WorkedRows("\r\n"), "worked-example"},
+        FormatCase{"DrawnGridWithComment", WORKED_GRID_DRAWN, "worked-example"},
+        FormatCase{"IndentedCommentsAndBlankLines",
+                   "  # from the paper\n\n\t#\t9 lines follow\n" + WorkedRows("\n\n") + "# end",
+                   "worked-example"},
+        FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_LINE,
+                   "worked-example"},
+        FormatCase{"EmptyGrid", std::string(81, '.'), "empty"},
+        FormatCase{"ZerosAndDotsMixed", "0." + std::string(79, '0'), "empty"}),
+    CaseName<FormatCase>);
+
+TEST(ReadPuzzleText, ReadsOnlyTheGivenLength) {
+    // Exactly the 81 characters and no NUL after them: reading one more is an overrun.
+    const std::string strLine = WORKED_LINE;
+    const std::vector<char> text(strLine.begin(), strLine.end());
+    Grid grid = Untouched();
+    PuzzleTextError error{};
+    ASSERT_EQ(ReadPuzzleText(text.data(), text.size(), grid, error), 1) << error.szMessage;
+    EXPECT_EQ(grid, LoadPuzzle("worked-example"));
+
+    // What lies past the length does not count.
+    const std::string strLonger = strLine + "x";
+    ASSERT_EQ(ReadPuzzleText(strLonger.data(), strLine.size(), grid, error), 1) << error.szMessage;
+}
+
+TEST(ReadPuzzleText, TakesAnEmptyTextAsNoPointer) {
+    Grid grid = Untouched();
+    PuzzleTextError error{};
+    ASSERT_EQ(ReadPuzzleText(nullptr, 0, grid, error), 0);
+    EXPECT_EQ(error.nKind, PuzzleTextFault::SymbolCount);
+    EXPECT_EQ(error.nSymbols, 0u);
+}
+
+// ---- Texts that are refused
+
+struct FaultCase {
+    const char* pszName;
+    std::string strText;
+    PuzzleTextFault nKind;
+    std::size_t nLine;
+    std::size_t nColumn;
+    unsigned char chBad;
+    std::size_t nSymbols;
+    std::size_t nLines;
+    const char* pszMessage;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class PuzzleFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(PuzzleFault, SaysWhatAndWhereLeavingTheGrid) {
+    const FaultCase& c = GetParam();
+    Grid grid = Untouched();
+    PuzzleTextError error{};
+    ASSERT_EQ(Read(c.strText, grid, error), 0);
+    EXPECT_STREQ(error.szMessage, c.pszMessage);
+    EXPECT_EQ(error.nKind, c.nKind);
+    EXPECT_EQ(error.nLine, c.nLine);
+    EXPECT_EQ(error.nColumn, c.nColumn);
+    EXPECT_EQ(error.chBad, c.chBad);
+    EXPECT_EQ(error.nSymbols, c.nSymbols);
+    EXPECT_EQ(error.nLines, c.nLines);
+    EXPECT_EQ(grid, Untouched());
+}
+
+// Replaces the character at i of the worked example's line.
+std::string WorkedLineWith(std::size_t i, const std::string& strWith) {
+    return std::string(WORKED_LINE).replace(i, 1, strWith);
+}
+
+const PuzzleTextFault BAD = PuzzleTextFault::BadSymbol;
+const PuzzleTextFault COUNT = PuzzleTextFault::SymbolCount;
+const PuzzleTextFault LINES = PuzzleTextFault::LineCount;
+const PuzzleTextFault LENGTH = PuzzleTextFault::LineLength;
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSymbols, PuzzleFault,
+    testing::Values(
+        FaultCase{"LetterInOneLine", WorkedLineWith(4, "x"), BAD, 1, 5, 'x', 0, 0,
+                  "Bad symbol 'x' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"},
+        FaultCase{"OnlyTheFirstOfTwo", WorkedLineWith(80, "*").replace(10, 1, "?"), BAD, 1, 11, '?',
+                  0, 0,
+                  "Bad symbol '?' at line 1, column 11: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"},
+        // Comment lines and layout count in the place; a CR is white space.
+        FaultCase{"InADrawnGrid",
+                  "# The worked example\r\n"
+                  "4 . 8 | 1 . . | 7 3 .\r\n"
+                  ". 3 7 | 4 _ . | 9 . .\r\n",
+                  BAD, 3, 11, '_', 0, 0,
+                  "Bad symbol '_' at line 3, column 11: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"},
+        FaultCase{"AfterTabs", "\t\t5x", BAD, 1, 4, 'x', 0, 0,
+                  "Bad symbol 'x' at line 1, column 4: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"},
+        // A comment mark counts only first on its line.
+        FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', 0, 0,
+                  "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"},
+        FaultCase{"CommentMarkAfterLayout", "|# 4.81..73.", BAD, 1, 2, '#', 0, 0,
+                  "Bad symbol '#' at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"},
+        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_LINE, BAD, 1, 10, '\0', 0, 0,
+                  "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' "
+                  "or '0' when empty"},
+        FaultCase{"AccentedLetter", "\n\n ..\xE9", BAD, 3, 4, 0xE9, 0, 0,
+                  "Bad symbol (byte 0xE9) at line 3, column 4: a cell is a digit 1 to 9, or '.' "
+                  "or '0' when empty"},
+        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_LINE, BAD, 2, 1, 0xEF, 0, 0,
+                  "Bad symbol (byte 0xEF) at line 2, column 1: a cell is a digit 1 to 9, or '.' "
+                  "or '0' when empty"},
+        // A bad symbol is reported even when the count is wrong too.
+        FaultCase{"BeforeACountFault", "123 abc", BAD, 1, 5, 'a', 0, 0,
+                  "Bad symbol 'a' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty"}),
+    CaseName<FaultCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PuzzleFault,
+    testing::Values(
+        FaultCase{"Empty", "", COUNT, 0, 0, 0, 0, 0,
+                  "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when "
+                  "empty)"},
+        FaultCase{"OnlyCommentsAndLayout", "# 4.81..73.\n+---+\n | \n", COUNT, 0, 0, 0, 0, 0,
+                  "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when "
+                  "empty)"},
+        FaultCase{"OneShort", std::string(WORKED_LINE, 80), COUNT, 0, 0, 0, 80, 0,
+                  "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when "
+                  "empty)"},
+        FaultCase{"OneOver", WorkedLineWith(0, "45"), COUNT, 0, 0, 0, 82, 0,
+                  "81 cell symbols needed, 82 found (a cell is a digit 1 to 9, or '.' or '0' when "
+                  "empty)"},
+        FaultCase{"TwoPuzzles", WORKED_LINE + "\n"s + WORKED_LINE, COUNT, 0, 0, 0, 162, 0,
+                  "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' "
+                  "when empty)"},
+        FaultCase{"NineLinesOneShort", WorkedRows("\n").erase(40, 1), COUNT, 0, 0, 0, 80, 0,
+                  "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when "
+                  "empty)"},
+        FaultCase{"ThreeLinesOf27", WorkedRows(" ").replace(29, 1, "\n").replace(59, 1, "\n"),
+                  LINES, 0, 0, 0, 81, 3,
+                  "The 81 cell symbols lie on 3 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"LastSymbolOnALineOfItsOwn", WorkedLineWith(80, "\n."), LINES, 0, 0, 0, 81, 2,
+                  "The 81 cell symbols lie on 2 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"TenLines", WorkedRows("\n").replace(4, 0, "\n"), LINES, 0, 0, 0, 81, 10,
+                  "The 81 cell symbols lie on 10 lines: write them on one line, or on 9 lines of "
+                  "9"},
+        // A symbol slipped from the fifth row to the fourth; comment and blank lines count.
+        FaultCase{"NineLinesNotOfNine",
+                  "# rows\n\n" + WorkedRows("\n").erase(40, 1).replace(38, 0, "."), LENGTH, 6, 0, 0,
+                  10, 0,
+                  "9 cell symbols needed on line 6, 10 found: a grid on 9 lines has 9 on each"}),
+    CaseName<FaultCase>);
+
+} // namespace
