@@ -1,5 +1,5 @@
-#include "app/AboutDlg.h"
-#include "app/InfoDlg.h"
+#include "ui/AboutDlg.h"
+#include "ui/InfoDlg.h"
 #include "ui/SolverDlg.h"
 
 namespace {
