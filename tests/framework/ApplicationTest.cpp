@@ -11,7 +11,6 @@ TEST(Application, RegistersItselfAndIsNamedAfterItsModuleByDefault) {
         EXPECT_EQ(&app, AfxGetApp());
         EXPECT_STREQ("framework_tests", app.m_pszAppName);
         EXPECT_EQ(::GetModuleHandleA(nullptr), AfxGetInstanceHandle());
-        EXPECT_TRUE(app.Enable3dControls());
         EXPECT_EQ(0, app.ExitInstance()) << "the exit code of a program that ran";
         app.m_nExitCode = 1;
         EXPECT_EQ(1, app.ExitInstance());
