@@ -4,7 +4,7 @@
 #include <cstring>
 
 void CSolverDlg::RefreshCells() {
-    UpdateData(TRUE);
+    UpdateData(TRUE); // m_nSpeed follows the buttons at every refresh; only OnSolve reads it
     for (int k = 0; k < GRID_CELLS; ++k) {
         CellText szShown;
         ReadCellText(k, szShown);

@@ -12,6 +12,9 @@ const COLORREF COLOUR_LIGHT_RED = 0x8080FF;
 const COLORREF COLOUR_LIGHT_YELLOW = 0x80FFFF;
 const COLORREF COLOUR_LIGHT_GREEN = 0x80FF80;
 
+// The progress bar runs from this position, no cell filled, to GRID_CELLS.
+const int PROGRESS_EMPTY = 1;
+
 // The main dialog: the 9x9 cells, the commands, and the search it animates.
 class CSolverDlg : public CDialog, public CSteppingSearch {
 public:
@@ -45,13 +48,14 @@ protected:
     // Commands and the timer (Commands.cpp)
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
+    // The search's OnStep answers the hidden "Step it" button, as a timer tick does.
     void OnSolve();
     void OnClear();
     void OnInfo();
 
     // What the search needs of the window (Commands.cpp)
     void ReadControls() override;
-    void SetProgressPos(int nPos) override;
+    void SetProgressPos(int nPos) override; // every move of the progress bar
     void StopTimer() override;
     void ShowOutcome(const char* pszText) override;
 
