@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(Application, RegistersItselfAndIsNamedAfterItsModuleByDefault) {
+TEST(WinApp, RegistersItselfAndIsNamedAfterItsModuleByDefault) {
     EXPECT_EQ(nullptr, AfxGetApp());
     {
         CWinApp app;
