@@ -49,19 +49,10 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     return TRUE;
 }
 
-HGDIOBJ CGdiObject::Detach() {
+BOOL CGdiObject::DeleteObject() {
     HGDIOBJ hObject = m_hObject;
     m_hObject = nullptr;
-    return hObject;
-}
-
-BOOL CGdiObject::DeleteObject() {
-    HGDIOBJ hObject = Detach();
     return hObject != nullptr ? ::DeleteObject(hObject) : FALSE;
-}
-
-HGDIOBJ CGdiObject::GetSafeHandle() const {
-    return m_hObject;
 }
 
 CBrush::operator HBRUSH() const {

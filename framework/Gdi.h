@@ -45,11 +45,8 @@ public:
     // Takes ownership of hObject, deleting the object held before. FALSE (and no change) for a
     // null handle.
     BOOL Attach(HGDIOBJ hObject);
-    // Gives up ownership without deleting; returns the handle.
-    HGDIOBJ Detach();
     // Deletes the held object; FALSE when there is none or GDI refuses.
     BOOL DeleteObject();
-    HGDIOBJ GetSafeHandle() const;
 
     HGDIOBJ m_hObject;
 };

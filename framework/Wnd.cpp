@@ -11,8 +11,6 @@ const char OBJECT_PROPERTY[] = "FrameworkWindowObject";
 
 } // namespace
 
-CPoint::CPoint() : CPoint(0, 0) {}
-
 CPoint::CPoint(int nX, int nY) {
     x = nX;
     y = nY;
@@ -66,16 +64,8 @@ void CWnd::SetWindowText(LPCSTR pszText) {
     ::SetWindowTextA(m_hWnd, pszText);
 }
 
-int CWnd::GetWindowText(LPSTR pszBuf, int nMaxCount) const {
-    return ::GetWindowTextA(m_hWnd, pszBuf, nMaxCount);
-}
-
 void CWnd::Invalidate(BOOL bErase) {
     ::InvalidateRect(m_hWnd, nullptr, bErase);
-}
-
-BOOL CWnd::InvalidateRect(const RECT* pRect, BOOL bErase) {
-    return ::InvalidateRect(m_hWnd, pRect, bErase);
 }
 
 LRESULT CWnd::SendMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) const {
@@ -128,10 +118,6 @@ void CWnd::OnTimer(UINT_PTR) {
 
 void CWnd::OnLButtonDown(UINT, CPoint) {
     Default();
-}
-
-HCURSOR CWnd::OnQueryDragIcon() {
-    return reinterpret_cast<HCURSOR>(Default());
 }
 
 void CWnd::Attach(HWND hWnd) {

@@ -10,7 +10,6 @@ class CDataExchange;
 
 class CPoint : public POINT {
 public:
-    CPoint();
     CPoint(int nX, int nY);
 };
 
@@ -35,9 +34,7 @@ public:
     virtual void DoDataExchange(CDataExchange* pDX);
 
     void SetWindowText(LPCSTR pszText);
-    int GetWindowText(LPSTR pszBuf, int nMaxCount) const;
     void Invalidate(BOOL bErase = TRUE);
-    BOOL InvalidateRect(const RECT* pRect, BOOL bErase = TRUE);
     LRESULT SendMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // The window's own system menu, valid as long as this object; null if it has none.
     CMenu* GetSystemMenu(BOOL bRevert);
@@ -55,7 +52,6 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
     void OnLButtonDown(UINT nFlags, CPoint point);
-    HCURSOR OnQueryDragIcon();
 
     // Binds the object to hWnd and routes every later message of the window through the
     // message map first. Undone when the window is destroyed.

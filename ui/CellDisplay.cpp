@@ -3,30 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-// The mark a cell takes when it showed nShown and is to show nNew.
-std::int32_t NextMark(std::int32_t nMark, int nShown, std::int32_t nNew) {
-    if (nShown == nNew) {
-        return MARK_UNCHANGED;
-    }
-    if (nShown == 0) {
-        return MARK_APPEARED;
-    }
-    if (nNew == 0) {
-        return MARK_DISAPPEARED;
-    }
-    return nMark;
-}
-
-} // namespace
-
-int CSolverDlg::IsCellHidden(int k) const {
-    return m_givens[k] == 0 && m_hidden[k] != 0;
-}
-
 void CSolverDlg::RefreshCells() {
-    UpdateData(TRUE);
+    UpdateData(TRUE); // m_nSpeed follows the buttons at every refresh; only OnSolve reads it
     for (int k = 0; k < GRID_CELLS; ++k) {
         CellText szShown;
         ReadCellText(k, szShown);
@@ -75,7 +53,7 @@ HBRUSH CSolverDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     switch (m_marks[k]) {
     case MARK_UNCHANGED:
         pDC->SetBkColor(COLOUR_LIGHT_GREEN);
-        if (IsCellHidden(k)) {
+        if (IsCellHidden(m_givens[k], m_hidden[k])) {
             pDC->SetTextColor(COLOUR_LIGHT_GREEN);
         }
         return m_brGreen;

@@ -1,5 +1,5 @@
-#include "app/AboutDlg.h"
-#include "app/InfoDlg.h"
+#include "ui/AboutDlg.h"
+#include "ui/InfoDlg.h"
 #include "ui/SolverDlg.h"
 
 namespace {
@@ -35,8 +35,8 @@ void CSolverDlg::OnClear() {
     for (const CCellLink& cell : m_cells) {
         ::SetWindowTextA(cell.GetHwnd(), "");
     }
-    GetDlgItem(IDC_PROGRESS)->SendMessage(PBM_SETPOS, 1);
-    UpdateData(TRUE);
+    SetProgressPos(PROGRESS_EMPTY);
+    UpdateData(TRUE); // m_nSpeed follows the buttons here too; only OnSolve reads it
     Invalidate(TRUE);
 }
 

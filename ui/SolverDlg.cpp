@@ -1,17 +1,21 @@
 #include "ui/SolverDlg.h"
 
+// In the groups and order of the handlers' declarations.
 BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
-ON_WM_SYSCOMMAND()
+// Window life
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
-ON_WM_CTLCOLOR()
-ON_BN_CLICKED(IDC_STEP, OnStep)
-ON_WM_TIMER()
-ON_BN_CLICKED(IDC_CLEAR, OnClear)
-ON_BN_CLICKED(IDC_HIDE_SOLUTION, OnHideSolution)
 ON_WM_LBUTTONDOWN()
+// Cell display and hidden-solution mode
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_HIDE_SOLUTION, OnHideSolution)
 ON_CONTROL_RANGE(EN_SETFOCUS, IDC_CELL_FIRST, IDC_CELL_LAST, OnSetFocusCell)
+// Commands and the timer
+ON_WM_SYSCOMMAND()
+ON_WM_TIMER()
+ON_BN_CLICKED(IDC_STEP, OnStep)
 ON_BN_CLICKED(IDC_SOLVE, OnSolve)
+ON_BN_CLICKED(IDC_CLEAR, OnClear)
 ON_BN_CLICKED(IDC_INFO, OnInfo)
 END_MESSAGE_MAP()
 
@@ -50,16 +54,15 @@ BOOL CSolverDlg::OnInitDialog() {
     m_brYellow.Attach(::CreateSolidBrush(COLOUR_LIGHT_YELLOW));
     m_brGreen.Attach(::CreateSolidBrush(COLOUR_LIGHT_GREEN));
 
-    CWnd* pProgress = GetDlgItem(IDC_PROGRESS);
-    pProgress->SendMessage(PBM_SETRANGE, 0, MAKELPARAM(1, GRID_CELLS));
-    pProgress->SendMessage(PBM_SETPOS, 1);
+    GetDlgItem(IDC_PROGRESS)->SendMessage(PBM_SETRANGE, 0, MAKELPARAM(PROGRESS_EMPTY, GRID_CELLS));
+    SetProgressPos(PROGRESS_EMPTY);
 
     m_nSpeed = 1;
     UpdateData(FALSE);
     for (int k = 0; k < GRID_CELLS; ++k) {
         m_cells[k].SetWnd(GetDlgItem(IDC_CELL_FIRST + k));
     }
-    UpdateData(TRUE);
+    UpdateData(TRUE); // reads "Medium" back: m_nSpeed holds what the buttons show from now on
     Invalidate(TRUE);
 
     for (std::int32_t& nHidden : m_hidden) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CellMark.h"
 #include "engine/SteppingSearch.h"
 #include "entry/CellEntry.h"
 #include "framework/Framework.h"
@@ -11,12 +12,8 @@ const COLORREF COLOUR_LIGHT_RED = 0x8080FF;
 const COLORREF COLOUR_LIGHT_YELLOW = 0x80FFFF;
 const COLORREF COLOUR_LIGHT_GREEN = 0x80FF80;
 
-// Cell marks: what the last display refresh saw happen to a cell. A digit replaced by
-// another digit keeps the mark it had.
-const std::int32_t MARK_NONE = 0;
-const std::int32_t MARK_UNCHANGED = 1;
-const std::int32_t MARK_APPEARED = 2;
-const std::int32_t MARK_DISAPPEARED = 5;
+// The progress bar runs from this position, no cell filled, to GRID_CELLS.
+const int PROGRESS_EMPTY = 1;
 
 // The main dialog: the 9x9 cells, the commands, and the search it animates.
 class CSolverDlg : public CDialog, public CSteppingSearch {
@@ -51,13 +48,14 @@ protected:
     // Commands and the timer (Commands.cpp)
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnTimer(UINT_PTR nIDEvent);
+    // The search's OnStep answers the hidden "Step it" button, as a timer tick does.
     void OnSolve();
     void OnClear();
     void OnInfo();
 
     // What the search needs of the window (Commands.cpp)
     void ReadControls() override;
-    void SetProgressPos(int nPos) override;
+    void SetProgressPos(int nPos) override; // every move of the progress bar
     void StopTimer() override;
     void ShowOutcome(const char* pszText) override;
 
@@ -66,7 +64,6 @@ private:
 
     void ReadCellText(int k, CellText& szText) const;
     int FindCell(HWND hWnd) const;
-    int IsCellHidden(int k) const;
 
     std::int32_t m_nSpeed;
     HICON m_hIcon;

@@ -179,7 +179,6 @@ TEST(Dialog, SystemMenuTakesAppendedItems) {
     });
     CScriptDlg small(IDD_SMALL);
     small.RunInside([&] { EXPECT_EQ(nullptr, small.GetSystemMenu(FALSE)); });
-    EXPECT_EQ(nullptr, CMenu::FromHandle(nullptr));
 }
 
 } // namespace

@@ -12,14 +12,13 @@ bool Exists(HGDIOBJ hObject) {
     return ::GetObjectType(hObject) != 0;
 }
 
-TEST(GdiObject, BrushOwnsWhatIsAttachedUntilDeletedOrDetached) {
+TEST(GdiObject, BrushOwnsWhatIsAttachedUntilDeleted) {
     HBRUSH hBrush = NewBrush();
     {
         CBrush brush;
         EXPECT_EQ(nullptr, static_cast<HBRUSH>(brush));
         EXPECT_TRUE(brush.Attach(hBrush));
         EXPECT_EQ(hBrush, static_cast<HBRUSH>(brush));
-        EXPECT_EQ(hBrush, brush.GetSafeHandle());
     }
     EXPECT_FALSE(Exists(hBrush)) << "the destructor deletes the brush";
 
@@ -28,15 +27,8 @@ TEST(GdiObject, BrushOwnsWhatIsAttachedUntilDeletedOrDetached) {
     brush.Attach(hBrush);
     EXPECT_TRUE(brush.DeleteObject());
     EXPECT_FALSE(Exists(hBrush));
-    EXPECT_EQ(nullptr, brush.GetSafeHandle());
+    EXPECT_EQ(nullptr, static_cast<HBRUSH>(brush));
     EXPECT_FALSE(brush.DeleteObject()) << "nothing left to delete";
-
-    hBrush = NewBrush();
-    brush.Attach(hBrush);
-    EXPECT_EQ(hBrush, brush.Detach());
-    EXPECT_EQ(nullptr, brush.GetSafeHandle());
-    EXPECT_TRUE(Exists(hBrush)) << "a detached brush is the caller's";
-    ::DeleteObject(hBrush);
 }
 
 TEST(GdiObject, AttachReplacesAndDeletesTheObjectHeldBefore) {
@@ -45,11 +37,11 @@ TEST(GdiObject, AttachReplacesAndDeletesTheObjectHeldBefore) {
     CBrush brush;
     brush.Attach(hFirst);
     EXPECT_FALSE(brush.Attach(nullptr));
-    EXPECT_EQ(hFirst, brush.GetSafeHandle());
+    EXPECT_EQ(hFirst, static_cast<HBRUSH>(brush));
     EXPECT_TRUE(Exists(hFirst));
     EXPECT_TRUE(brush.Attach(hSecond));
     EXPECT_FALSE(Exists(hFirst));
-    EXPECT_EQ(hSecond, brush.GetSafeHandle());
+    EXPECT_EQ(hSecond, static_cast<HBRUSH>(brush));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 set(NONAGRID_CORE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BoardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellEntryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CellMarkTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleTextTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingSearch.cpp

@@ -29,7 +29,7 @@ std::string Changes(const Grid& before, const Grid& after) {
     return strChanges.empty() ? "none" : strChanges;
 }
 
-class SearchHarness {
+class CSearchHarness {
 protected:
     // Puts the puzzle into the cells and starts a run on it.
     void StartOn(const char* pszPuzzle) {
@@ -52,10 +52,10 @@ protected:
     std::unique_ptr<CRecordingSearch> m_pSearch = std::make_unique<CRecordingSearch>();
 };
 
-class SteppingSearch : public testing::Test, protected SearchHarness {};
+class SteppingSearch : public testing::Test, protected CSearchHarness {};
 
 template <class T>
-class SearchWithParam : public testing::TestWithParam<T>, protected SearchHarness {};
+class CSearchWithParam : public testing::TestWithParam<T>, protected CSearchHarness {};
 
 // ---- Starting a run
 
@@ -196,9 +196,9 @@ void PrintTo(const RunCase& c, std::ostream* pOut) {
     *pOut << c.pszPuzzle;
 }
 
-class Runs : public SearchWithParam<RunCase> {};
+class WholeRun : public CSearchWithParam<RunCase> {};
 
-TEST_P(Runs, EndAsExpected) {
+TEST_P(WholeRun, EndsAsExpected) {
     const RunCase& c = GetParam();
     StartOn(c.pszPuzzle);
 
@@ -221,7 +221,7 @@ TEST_P(Runs, EndAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Puzzles, Runs,
+    Puzzles, WholeRun,
     testing::Values(
         RunCase{"worked-example", "worked-example-solution", 44, 2, 39, SOLVED_STEP},
         // No fall-back: E placements, then the step that reports the solution.
@@ -269,7 +269,7 @@ void PrintTo(const FailedStartCase& c, std::ostream* pOut) {
     *pOut << c.pszCells << (c.pszLastText != nullptr ? "+bad-last-cell" : "");
 }
 
-class FailedStartDuringRun : public SearchWithParam<FailedStartCase> {};
+class FailedStartDuringRun : public CSearchWithParam<FailedStartCase> {};
 
 // A failed start leaves the run as it was: its depth, its levels, the givens and the display.
 // The current grid holds what was read, yet the next steps follow the run's own levels and end
@@ -340,7 +340,7 @@ TEST_F(SteppingSearch, FailedStartAfterTheRunEndedStartsNothing) {
     EXPECT_EQ(m_pSearch->Step(), Events{});
 }
 
-class ReReadDuringRun : public SearchWithParam<const char*> {};
+class ReReadDuringRun : public CSearchWithParam<const char*> {};
 
 // The hidden-solution switch reads the cells into the current grid; the run goes on as if
 // nothing had been read.

@@ -1,4 +1,4 @@
-#include "app/InfoDlg.h"
+#include "ui/InfoDlg.h"
 
 #include "res/resource.h"
 
