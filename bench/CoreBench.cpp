@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "bench/HeadlessSearch.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
 
 namespace {
+
+using remote::LoadPuzzle;
 
 // One step per iteration; a run that ends is started again, which adds one start in every
 // run's worth of steps (44 on the worked example, 9607 on hard-17).

@@ -40,11 +40,11 @@ INT_PTR CALLBACK TimerDlgProc(HWND hDlg, UINT nMsg, WPARAM, LPARAM lParam) {
     case WM_INITDIALOG:
         pLog = reinterpret_cast<CTickLog*>(lParam);
         ::SetWindowLongPtrA(hDlg, DWLP_USER, lParam);
-        pLog->dStartMs = pacing::NowMs();
+        pLog->dStartMs = winebench::NowMs();
         ::SetTimer(hDlg, TIMER_ID, pLog->nIntervalMs, nullptr);
         return TRUE;
     case WM_TIMER:
-        pLog->dLastMs = pacing::NowMs();
+        pLog->dLastMs = winebench::NowMs();
         if (pLog->nSeen++ == 0) {
             pLog->dFirstMs = pLog->dLastMs;
         }

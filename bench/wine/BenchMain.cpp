@@ -5,7 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace pacing {
+namespace winebench {
 
 namespace {
 
@@ -52,4 +52,4 @@ int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun) {
     }
 }
 
-} // namespace pacing
+} // namespace winebench

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace pacing {
+namespace winebench {
 
 struct COption {
     const char* pszName; // without the leading "--"
@@ -18,8 +18,8 @@ struct COption {
 bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::string& strExePath,
                const char* pszUsage);
 
-// Runs the benchmark and returns its exit code; a driver failure (the program did not answer or
+// Runs the benchmark and returns its exit code; a remote failure (the program did not answer or
 // did not show what was waited for) prints what was expected and what was seen, and gives 1.
 int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun);
 
-} // namespace pacing
+} // namespace winebench

@@ -1,13 +1,15 @@
 #include "BenchPuzzles.h"
 
 #include "bench/HeadlessSearch.h"
-#include "driver/Wait.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/NonagridSession.h"
+#include "remote/PuzzleFile.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <cstring>
 #include <memory>
 
-namespace pacing {
+namespace winebench {
 
 int CountSteps(const Grid& grid) {
     // The board stack is large for a stack frame.
@@ -19,8 +21,8 @@ int CountSteps(const Grid& grid) {
         ++nSteps;
     }
     if (std::strcmp(pSearch->GetOutcome(), "Puzzle is Solved") != 0) {
-        e2e::Fail(std::string("expected a benchmark puzzle to be solved, saw \"") +
-                  pSearch->GetOutcome() + "\" after " + std::to_string(nSteps) + " steps");
+        remote::Fail(std::string("expected a benchmark puzzle to be solved, saw \"") +
+                     pSearch->GetOutcome() + "\" after " + std::to_string(nSteps) + " steps");
     }
     return nSteps;
 }
@@ -35,8 +37,8 @@ Grid GridAfterSteps(const Grid& grid, int nSteps) {
 }
 
 CBenchPuzzle Hard17Given(int nGiven) {
-    Grid grid = LoadPuzzle("hard-17");
-    const Grid solution = LoadPuzzle("hard-17-solution");
+    Grid grid = remote::LoadPuzzle("hard-17");
+    const Grid solution = remote::LoadPuzzle("hard-17-solution");
     for (int k = 0; k < nGiven; ++k) {
         grid[k] = solution[k];
     }
@@ -44,8 +46,15 @@ CBenchPuzzle Hard17Given(int nGiven) {
 }
 
 CBenchPuzzle NamedPuzzle(const char* pszName) {
-    const Grid grid = LoadPuzzle(pszName);
+    const Grid grid = remote::LoadPuzzle(pszName);
     return {pszName, grid, CountSteps(grid)};
 }
 
-} // namespace pacing
+void ExpectSolved(HWND hBox) {
+    const std::string strText = remote::ReadMessageBox(hBox).strText;
+    if (strText != "Puzzle is Solved") {
+        remote::Fail("expected the box \"Puzzle is Solved\", saw " + remote::Quote(strText));
+    }
+}
+
+} // namespace winebench

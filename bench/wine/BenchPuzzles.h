@@ -3,9 +3,11 @@
 
 #include "engine/Grid.h"
 
+#include <windows.h>
+
 #include <string>
 
-namespace pacing {
+namespace winebench {
 
 struct CBenchPuzzle {
     std::string strName;
@@ -29,4 +31,7 @@ int CountSteps(const Grid& grid);
 // What the cells show after nSteps steps of a run from this grid.
 Grid GridAfterSteps(const Grid& grid, int nSteps);
 
-} // namespace pacing
+// Fails unless the message box says "Puzzle is Solved".
+void ExpectSolved(HWND hBox);
+
+} // namespace winebench

@@ -12,11 +12,11 @@
 // several seconds. Prints each run, then the medians.
 #include "BenchMain.h"
 #include "BenchPuzzles.h"
-#include "NonagridSession.h"
-#include "NonagridWindows.h"
 #include "Timing.h"
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/NonagridSession.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +24,7 @@
 #include <cstring>
 #include <vector>
 
-namespace pacing {
+namespace winebench {
 
 namespace {
 
@@ -36,9 +36,9 @@ struct CSpeed {
 };
 
 const CSpeed SPEEDS[] = {
-    {"Fast", e2e::IDC_SPEED_FAST, 10, 2},
-    {"Medium", e2e::IDC_SPEED_MEDIUM, 70, 25},
-    {"Slow", e2e::IDC_SPEED_SLOW, 200, 28},
+    {"Fast", remote::IDC_SPEED_FAST, 10, 2},
+    {"Medium", remote::IDC_SPEED_MEDIUM, 70, 25},
+    {"Slow", remote::IDC_SPEED_SLOW, 200, 28},
 };
 const int SPEED_COUNT = sizeof SPEEDS / sizeof SPEEDS[0];
 
@@ -62,8 +62,8 @@ std::string OutputOf(const std::string& strExe, const std::string& strArgs) {
     HANDLE hRead = nullptr;
     HANDLE hWrite = nullptr;
     if (!::CreatePipe(&hRead, &hWrite, &inherit, 0)) {
-        e2e::Fail("expected a pipe for " + e2e::Quote(strExe) + ", saw error " +
-                  std::to_string(::GetLastError()));
+        remote::Fail("expected a pipe for " + remote::Quote(strExe) + ", saw error " +
+                     std::to_string(::GetLastError()));
     }
     ::SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
     std::string strCommand = "\"" + strExe + "\" " + strArgs;
@@ -78,8 +78,8 @@ std::string OutputOf(const std::string& strExe, const std::string& strArgs) {
     ::CloseHandle(hWrite);
     if (!bStarted) {
         ::CloseHandle(hRead);
-        e2e::Fail("expected to start " + e2e::Quote(strExe) + ", saw error " +
-                  std::to_string(::GetLastError()));
+        remote::Fail("expected to start " + remote::Quote(strExe) + ", saw error " +
+                     std::to_string(::GetLastError()));
     }
     std::string strOutput;
     char szChunk[256];
@@ -102,55 +102,47 @@ double BareTicksPerS(UINT nIntervalMs, int nTicks) {
                  std::to_string(nIntervalMs) + " " + std::to_string(nTicks));
     const size_t nAt = strOutput.find(KEY);
     if (nAt == std::string::npos) {
-        e2e::Fail("expected bare_timer.exe to print " + std::string(KEY) + "..., saw " +
-                  e2e::Quote(strOutput));
+        remote::Fail("expected bare_timer.exe to print " + std::string(KEY) + "..., saw " +
+                     remote::Quote(strOutput));
     }
     return std::atof(strOutput.c_str() + nAt + sizeof KEY - 1);
 }
 
-void ExpectOutcome(HWND hBox, const char* pszExpected) {
-    const std::string strText = e2e::CRemoteDialog(hBox).Text(e2e::NO_ID);
-    if (strText != pszExpected) {
-        e2e::Fail(std::string("expected the box \"") + pszExpected + "\", saw " +
-                  e2e::Quote(strText));
-    }
-}
-
 // The puzzle typed in, the speed chosen and the progress bar at 1, where the first step moves it
 // from.
-void Prepare(const CNonagridSession& session, const CSpeed& speed, const CBenchPuzzle& puzzle) {
-    const e2e::CRemoteDialog& main = session.Main();
-    main.Click(e2e::IDC_CLEAR);
+void Prepare(const remote::CNonagridSession& session, const CSpeed& speed,
+             const CBenchPuzzle& puzzle) {
+    session.Click(remote::IDC_CLEAR);
     session.Settle();
     session.Type(puzzle.grid);
     session.SelectSpeed(speed.nButtonId);
     session.Settle();
-    if (main.ProgressPos(e2e::IDC_PROGRESS) != 1) {
-        e2e::Fail("expected \"Clear Puzzle\" to set the progress bar to 1, saw " +
-                  std::to_string(main.ProgressPos(e2e::IDC_PROGRESS)));
+    if (session.Progress() != 1) {
+        remote::Fail("expected \"Clear Puzzle\" to set the progress bar to 1, saw " +
+                     std::to_string(session.Progress()));
     }
 }
 
 // One timed solve of the puzzle at this speed; fills in all but the bare timer's figure.
-void TimeSolve(CNonagridSession& session, const CSpeed& speed, const CBenchPuzzle& puzzle,
-               CRunResult& result) {
-    const e2e::CRemoteDialog& main = session.Main();
+void TimeSolve(const remote::CNonagridSession& session, const CThreadClock& clock,
+               const CSpeed& speed, const CBenchPuzzle& puzzle, CRunResult& result) {
     Prepare(session, speed, puzzle);
-    main.Click(e2e::IDC_SOLVE);
+    session.Click(remote::IDC_SOLVE);
     const double dClickMs = NowMs();
-    const DWORD dwFirstTimeoutMs = 20 * speed.nIntervalMs + e2e::TIMEOUT_MS;
-    if (!PollUntil([&] { return main.ProgressPos(e2e::IDC_PROGRESS) != 1; }, dwFirstTimeoutMs)) {
-        e2e::Fail("expected the first step within " + std::to_string(dwFirstTimeoutMs) +
-                  " ms of \"Solve it!\", saw the progress bar still at 1");
+    const DWORD dwFirstTimeoutMs = 20 * speed.nIntervalMs + remote::TIMEOUT_MS;
+    if (!remote::WaitUntil([&] { return session.Progress() != 1; }, dwFirstTimeoutMs,
+                           TIMED_POLL_MS)) {
+        remote::Fail("expected the first step within " + std::to_string(dwFirstTimeoutMs) +
+                     " ms of \"Solve it!\", saw the progress bar still at 1");
     }
     const double dFirstMs = NowMs();
-    const double dFirstCpuMs = ThreadCpuMs(session.GuiThread());
-    const HWND hBox =
-        session.WaitForOutcome(3 * puzzle.nSteps * speed.nIntervalMs + e2e::TIMEOUT_MS);
+    const double dFirstCpuMs = clock.CpuMs();
+    const HWND hBox = session.WaitForMessageBox(
+        3 * puzzle.nSteps * speed.nIntervalMs + remote::TIMEOUT_MS, TIMED_POLL_MS);
     const double dLastMs = NowMs();
-    const double dLastCpuMs = ThreadCpuMs(session.GuiThread());
-    ExpectOutcome(hBox, "Puzzle is Solved");
-    session.CloseOutcome(hBox);
+    const double dLastCpuMs = clock.CpuMs();
+    ExpectSolved(hBox);
+    session.CloseBox(hBox);
 
     result.dStepsPerS = (puzzle.nSteps - 1) * 1000.0 / (dLastMs - dFirstMs);
     result.dFirstTickMs = dFirstMs - dClickMs;
@@ -186,11 +178,12 @@ int RunPace(const std::string& strExePath, int nRuns) {
     }
     std::vector<CRunResult> results[SPEED_COUNT];
     for (int nRun = 1; nRun <= nRuns; ++nRun) {
-        CNonagridSession session(strExePath);
+        const remote::CNonagridSession session(strExePath);
+        const CThreadClock clock(session.Main().GetHwnd());
         for (int s = 0; s < SPEED_COUNT; ++s) {
             CRunResult run = {};
             run.dBareTicksPerS = BareTicksPerS(SPEEDS[s].nIntervalMs, puzzles[s].nSteps);
-            TimeSolve(session, SPEEDS[s], puzzles[s], run);
+            TimeSolve(session, clock, SPEEDS[s], puzzles[s], run);
             results[s].push_back(run);
             std::printf("run %d %-6s bare %7.2f ticks/s  Nonagrid %7.2f steps/s  ratio %.3f  "
                         "first step after %6.1f ms  CPU %.2f ms/step\n",
@@ -205,14 +198,15 @@ int RunPace(const std::string& strExePath, int nRuns) {
 
 } // namespace
 
-} // namespace pacing
+} // namespace winebench
 
 int main(int argc, char** argv) {
     std::string strExePath;
     int nRuns = 5;
-    if (!pacing::ParseArgs(argc, argv, {{"runs", &nRuns}}, strExePath,
-                           "usage: pace_bench.exe [--runs N] PATH\\Nonagrid.exe\n")) {
+    if (!winebench::ParseArgs(argc, argv, {{"runs", &nRuns}}, strExePath,
+                              "usage: pace_bench.exe [--runs N] PATH\\Nonagrid.exe\n")) {
         return 2;
     }
-    return pacing::RunGuarded("pace_bench", [&] { return pacing::RunPace(strExePath, nRuns); });
+    return winebench::RunGuarded("pace_bench",
+                                 [&] { return winebench::RunPace(strExePath, nRuns); });
 }

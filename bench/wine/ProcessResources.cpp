@@ -1,6 +1,6 @@
 #include "ProcessResources.h"
 
-#include "driver/Wait.h"
+#include "remote/Wait.h"
 
 #include <psapi.h>
 #include <tlhelp32.h>
@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace pacing {
+namespace winebench {
 
 namespace {
 
@@ -99,8 +99,8 @@ CProcessResources::CProcessResources(DWORD dwProcessId)
     : m_dwProcessId(dwProcessId),
       m_hProcess(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, dwProcessId)) {
     if (m_hProcess == nullptr) {
-        e2e::Fail("expected to open process " + std::to_string(dwProcessId) +
-                  " for reading, saw error " + std::to_string(::GetLastError()));
+        remote::Fail("expected to open process " + std::to_string(dwProcessId) +
+                     " for reading, saw error " + std::to_string(::GetLastError()));
     }
 }
 
@@ -145,4 +145,4 @@ bool CanCountGdiHandles(std::string& strSeen) {
     return nBefore >= 0 && nWith == nBefore + BRUSHES && nAfter == nBefore;
 }
 
-} // namespace pacing
+} // namespace winebench

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pacing {
+namespace winebench {
 
 struct CResourceReading {
     DWORD dwGuiGdi;     // GetGuiResources(GR_GDIOBJECTS); Wine 8 answers 0 for every process
@@ -38,4 +38,4 @@ private:
 // back when they are deleted. strSeen says what the check saw.
 bool CanCountGdiHandles(std::string& strSeen);
 
-} // namespace pacing
+} // namespace winebench

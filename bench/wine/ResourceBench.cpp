@@ -6,17 +6,17 @@
 // after a solve has ended.
 #include "BenchMain.h"
 #include "BenchPuzzles.h"
-#include "NonagridSession.h"
-#include "NonagridWindows.h"
 #include "ProcessResources.h"
 #include "Timing.h"
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/NonagridSession.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <cstdio>
 #include <vector>
 
-namespace pacing {
+namespace winebench {
 
 namespace {
 
@@ -25,21 +25,18 @@ const int ANSWER_PROBES = 20;
 const int CELL_OF_ONE_EMPTY = 40; // (4, 4), the empty cell of "one-empty"
 
 // CPU time the program's thread uses while nothing is asked of it. The wait is the measurement.
-double IdleCpuMs(const CNonagridSession& session) {
-    const double dStartMs = ThreadCpuMs(session.GuiThread());
+double IdleCpuMs(const CThreadClock& clock) {
+    const double dStartMs = clock.CpuMs();
     ::Sleep(IDLE_MS);
-    return ThreadCpuMs(session.GuiThread()) - dStartMs;
+    return clock.CpuMs() - dStartMs;
 }
 
-void SolveOnce(CNonagridSession& session) {
-    session.Main().SetText(e2e::IDC_CELL_FIRST + CELL_OF_ONE_EMPTY, "");
-    session.Main().Click(e2e::IDC_SOLVE);
-    const HWND hBox = session.WaitForOutcome(e2e::TIMEOUT_MS);
-    const std::string strText = e2e::CRemoteDialog(hBox).Text(e2e::NO_ID);
-    if (strText != "Puzzle is Solved") {
-        e2e::Fail("expected the box \"Puzzle is Solved\", saw " + e2e::Quote(strText));
-    }
-    session.CloseOutcome(hBox);
+void SolveOnce(const remote::CNonagridSession& session) {
+    remote::SetTextOf(session.Cell(CELL_OF_ONE_EMPTY), "");
+    session.Click(remote::IDC_SOLVE);
+    const HWND hBox = session.WaitForMessageBox();
+    ExpectSolved(hBox);
+    session.CloseBox(hBox);
 }
 
 void PrintReading(int nSolves, const CResourceReading& reading) {
@@ -52,7 +49,7 @@ void PrintReading(int nSolves, const CResourceReading& reading) {
 }
 
 // The longest and the median time WM_NULL takes to come back from the program.
-void PrintAnswerTimes(const CNonagridSession& session) {
+void PrintAnswerTimes(const remote::CNonagridSession& session) {
     std::vector<double> times;
     for (int i = 0; i < ANSWER_PROBES; ++i) {
         const double dStartMs = NowMs();
@@ -73,12 +70,13 @@ int RunResources(const std::string& strExePath, int nSolves, int nEvery) {
     std::printf("GDI handle table: %s (%s)\n", bGdiCountable ? "readable" : "NOT readable",
                 strGdiCheck.c_str());
 
-    CNonagridSession session(strExePath);
+    const remote::CNonagridSession session(strExePath);
+    const CThreadClock clock(session.Main().GetHwnd());
     const CProcessResources resources(session.App().GetId());
-    std::printf("Idle for %lu ms after start: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(session));
+    std::printf("Idle for %lu ms after start: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(clock));
 
     session.Type(NamedPuzzle("one-empty").grid);
-    session.SelectSpeed(e2e::IDC_SPEED_FAST);
+    session.SelectSpeed(remote::IDC_SPEED_FAST);
     session.Settle();
     std::printf("\n| Solves | GetGuiResources GDI / USER | GDI handles | Windows | Threads "
                 "| Handle count | Private memory | Working set |\n"
@@ -93,23 +91,23 @@ int RunResources(const std::string& strExePath, int nSolves, int nEvery) {
         }
     }
     PrintAnswerTimes(session);
-    std::printf("Idle for %lu ms after the last solve: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(session));
+    std::printf("Idle for %lu ms after the last solve: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(clock));
     return 0;
 }
 
 } // namespace
 
-} // namespace pacing
+} // namespace winebench
 
 int main(int argc, char** argv) {
     std::string strExePath;
     int nSolves = 500;
     int nEvery = 100;
-    if (!pacing::ParseArgs(argc, argv, {{"solves", &nSolves}, {"every", &nEvery}}, strExePath,
-                           "usage: resource_bench.exe [--solves N] [--every K] "
-                           "PATH\\Nonagrid.exe\n")) {
+    if (!winebench::ParseArgs(argc, argv, {{"solves", &nSolves}, {"every", &nEvery}}, strExePath,
+                              "usage: resource_bench.exe [--solves N] [--every K] "
+                              "PATH\\Nonagrid.exe\n")) {
         return 2;
     }
-    return pacing::RunGuarded("resource_bench",
-                              [&] { return pacing::RunResources(strExePath, nSolves, nEvery); });
+    return winebench::RunGuarded(
+        "resource_bench", [&] { return winebench::RunResources(strExePath, nSolves, nEvery); });
 }

@@ -13,12 +13,13 @@
 // M times.
 #include "BenchMain.h"
 #include "BenchPuzzles.h"
-#include "NonagridSession.h"
-#include "NonagridWindows.h"
 #include "Timing.h"
-#include "driver/Screen.h"
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/CellTexts.h"
+#include "remote/NonagridSession.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Screen.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <commctrl.h>
 
@@ -26,7 +27,7 @@
 #include <functional>
 #include <vector>
 
-namespace pacing {
+namespace winebench {
 
 namespace {
 
@@ -37,27 +38,27 @@ struct CRound {
     double dPaintMs;
 };
 
-CRound TimeRound(const CNonagridSession& session, const std::function<void()>& fnSend) {
+CRound TimeRound(const remote::CNonagridSession& session, const std::function<void()>& fnSend) {
     const HWND hMain = session.Main().GetHwnd();
     const double dStartMs = NowMs();
     fnSend();
     const double dHandledMs = NowMs();
-    e2e::PaintNow(hMain);
+    remote::PaintNow(hMain);
     session.Main().WaitIdle();
     return {dHandledMs - dStartMs, NowMs() - dHandledMs};
 }
 
-void SendNull(const CNonagridSession& session) {
-    e2e::SendTimed(session.Main().GetHwnd(), WM_NULL);
+void SendNull(const remote::CNonagridSession& session) {
+    remote::SendTimed(session.Main().GetHwnd(), WM_NULL);
 }
 
 WPARAM StepClick() {
-    return MAKEWPARAM(e2e::IDC_STEP, BN_CLICKED);
+    return MAKEWPARAM(remote::IDC_STEP, BN_CLICKED);
 }
 
-void SendStep(const CNonagridSession& session) {
-    e2e::SendTimed(session.Main().GetHwnd(), WM_COMMAND, StepClick(),
-                   reinterpret_cast<LPARAM>(session.StepButton()));
+void SendStep(const remote::CNonagridSession& session) {
+    remote::SendTimed(session.Main().GetHwnd(), WM_COMMAND, StepClick(),
+                      reinterpret_cast<LPARAM>(session.StepButton()));
 }
 
 // The rounds of one kind (steps, or empty rounds), part by part.
@@ -68,49 +69,49 @@ struct CRoundTimes {
     std::vector<double> cpuPerRound; // one entry per batch
 };
 
-void RunBatch(const CNonagridSession& session, void (*pfnSend)(const CNonagridSession&),
-              int nRounds, CRoundTimes& times) {
-    const double dCpuStartMs = ThreadCpuMs(session.GuiThread());
+void RunBatch(const remote::CNonagridSession& session, const CThreadClock& clock,
+              void (*pfnSend)(const remote::CNonagridSession&), int nRounds, CRoundTimes& times) {
+    const double dCpuStartMs = clock.CpuMs();
     for (int i = 0; i < nRounds; ++i) {
         const CRound round = TimeRound(session, [&] { pfnSend(session); });
         times.handle.push_back(round.dHandleMs);
         times.paint.push_back(round.dPaintMs);
         times.total.push_back(round.dHandleMs + round.dPaintMs);
     }
-    times.cpuPerRound.push_back((ThreadCpuMs(session.GuiThread()) - dCpuStartMs) / nRounds);
+    times.cpuPerRound.push_back((clock.CpuMs() - dCpuStartMs) / nRounds);
 }
 
 // The sync point must leave nothing to paint, or the rounds would not include the painting.
-void ExpectNothingToPaint(const e2e::CRemoteDialog& main) {
+void ExpectNothingToPaint(const remote::CRemoteDialog& main) {
     if (::GetUpdateRect(main.GetHwnd(), nullptr, FALSE)) {
-        e2e::Fail("expected the main window painted after the sync point, saw it still invalid");
+        remote::Fail("expected the main window painted after the sync point, saw it still invalid");
     }
     for (HWND hControl : main.Controls()) {
         if (::GetUpdateRect(hControl, nullptr, FALSE)) {
-            e2e::Fail("expected every control painted after the sync point, saw " +
-                      e2e::Describe(hControl) + " still invalid");
+            remote::Fail("expected every control painted after the sync point, saw " +
+                         remote::Describe(hControl) + " still invalid");
         }
     }
 }
 
 // After nSteps steps the cells must show what the solving core shows after as many: then every
 // round was exactly one step.
-void ExpectGridAfter(const e2e::CRemoteDialog& main, const Grid& puzzle, int nSteps) {
-    const Grid expected = GridAfterSteps(puzzle, nSteps);
+void ExpectGridAfter(const remote::CNonagridSession& session, const Grid& puzzle, int nSteps) {
+    const remote::CellTexts expected = remote::TextsOf(GridAfterSteps(puzzle, nSteps));
+    const remote::CellTexts seen = session.Cells();
     for (int k = 0; k < GRID_CELLS; ++k) {
-        const std::string strSeen = main.Text(e2e::IDC_CELL_FIRST + k);
-        const std::string strExpected = expected[k] == 0 ? "" : std::to_string(expected[k]);
-        if (strSeen != strExpected) {
-            e2e::Fail("expected cell " + std::to_string(k) + " to show " + e2e::Quote(strExpected) +
-                      " after " + std::to_string(nSteps) + " steps, saw " + e2e::Quote(strSeen));
+        if (seen[k] != expected[k]) {
+            remote::Fail("expected cell " + std::to_string(k) + " to show " +
+                         remote::Quote(expected[k]) + " after " + std::to_string(nSteps) +
+                         " steps, saw " + remote::Quote(seen[k]));
         }
     }
 }
 
-void StartWithoutTimer(const CNonagridSession& session, const Grid& puzzle) {
+void StartWithoutTimer(const remote::CNonagridSession& session, const Grid& puzzle) {
     session.Type(puzzle);
     session.SelectSpeed(0);
-    session.Main().Click(e2e::IDC_SOLVE);
+    session.Click(remote::IDC_SOLVE);
     session.Settle();
 }
 
@@ -123,7 +124,8 @@ void PrintRow(const char* pszName, const CRoundTimes& step, const CRoundTimes& e
 
 void MeasureSteps(const std::string& strExePath, int nSteps, int nBatch) {
     const CBenchPuzzle puzzle = NamedPuzzle("hard-17");
-    const CNonagridSession session(strExePath);
+    const remote::CNonagridSession session(strExePath);
+    const CThreadClock clock(session.Main().GetHwnd());
     StartWithoutTimer(session, puzzle.grid);
     TimeRound(session, [&] { SendStep(session); });
     ExpectNothingToPaint(session.Main());
@@ -131,11 +133,11 @@ void MeasureSteps(const std::string& strExePath, int nSteps, int nBatch) {
     int nDone = 1;
     while (nDone < nSteps) {
         const int nRounds = nSteps - nDone < nBatch ? nSteps - nDone : nBatch;
-        RunBatch(session, SendNull, nRounds, empty);
-        RunBatch(session, SendStep, nRounds, step);
+        RunBatch(session, clock, SendNull, nRounds, empty);
+        RunBatch(session, clock, SendStep, nRounds, step);
         nDone += nRounds;
     }
-    ExpectGridAfter(session.Main(), puzzle.grid, nDone);
+    ExpectGridAfter(session, puzzle.grid, nDone);
 
     std::printf("One step of %s: medians over %d steps (batches of %d for CPU)\n\n",
                 puzzle.strName.c_str(), nSteps - 1, nBatch);
@@ -154,27 +156,27 @@ struct COperation {
 };
 
 void SendProgress(HWND hBar, int nRound) {
-    e2e::SendTimed(hBar, PBM_SETPOS, static_cast<WPARAM>(10 + nRound % 2));
+    remote::SendTimed(hBar, PBM_SETPOS, static_cast<WPARAM>(10 + nRound % 2));
 }
 
 void SendCellText(HWND hCell, int nRound) {
-    e2e::SetTextOf(hCell, nRound % 2 == 0 ? "5" : "");
+    remote::SetTextOf(hCell, nRound % 2 == 0 ? "5" : "");
 }
 
 void SendCellRead(HWND hCell, int) {
     char szText[3] = "";
-    e2e::SendTimed(hCell, WM_GETTEXT, sizeof szText, reinterpret_cast<LPARAM>(szText));
+    remote::SendTimed(hCell, WM_GETTEXT, sizeof szText, reinterpret_cast<LPARAM>(szText));
 }
 
 const COperation OPERATIONS[] = {
-    {"PBM_SETPOS to a new position", e2e::IDC_PROGRESS, SendProgress},
-    {"WM_SETTEXT of a cell, new text", e2e::IDC_CELL_FIRST + 40, SendCellText},
-    {"WM_GETTEXT of a cell", e2e::IDC_CELL_FIRST + 40, SendCellRead},
+    {"PBM_SETPOS to a new position", remote::IDC_PROGRESS, SendProgress},
+    {"WM_SETTEXT of a cell, new text", remote::IDC_CELL_FIRST + 40, SendCellText},
+    {"WM_GETTEXT of a cell", remote::IDC_CELL_FIRST + 40, SendCellRead},
 };
 
 // Each operation's round less an empty round.
 void MeasureOperations(const std::string& strExePath, int nRounds) {
-    const CNonagridSession session(strExePath);
+    const remote::CNonagridSession session(strExePath);
     std::vector<double> empty;
     for (int i = 0; i < nRounds; ++i) {
         const CRound round = TimeRound(session, [&] { SendNull(session); });
@@ -198,18 +200,18 @@ void MeasureOperations(const std::string& strExePath, int nRounds) {
 
 void MeasureOutcomeBox(const std::string& strExePath, int nBoxes) {
     const CBenchPuzzle puzzle = NamedPuzzle("one-empty");
-    const CNonagridSession session(strExePath);
+    const remote::CNonagridSession session(strExePath);
     std::vector<double> latency;
     for (int i = 0; i < nBoxes; ++i) {
         StartWithoutTimer(session, puzzle.grid);
         TimeRound(session, [&] { SendStep(session); });
         // The last step opens the box, so its click is posted: a sent one would not return.
         const double dStartMs = NowMs();
-        e2e::PostTo(session.Main().GetHwnd(), WM_COMMAND, StepClick(),
-                    reinterpret_cast<LPARAM>(session.StepButton()));
-        const HWND hBox = session.WaitForOutcome(e2e::TIMEOUT_MS);
+        remote::PostTo(session.Main().GetHwnd(), WM_COMMAND, StepClick(),
+                       reinterpret_cast<LPARAM>(session.StepButton()));
+        const HWND hBox = session.WaitForMessageBox(remote::TIMEOUT_MS, TIMED_POLL_MS);
         latency.push_back(NowMs() - dStartMs);
-        session.CloseOutcome(hBox);
+        session.CloseBox(hBox);
     }
     std::printf("\nLast step of %s until its \"Puzzle is Solved\" box is visible: median %.1f ms "
                 "of %d (polled every millisecond)\n",
@@ -218,22 +220,22 @@ void MeasureOutcomeBox(const std::string& strExePath, int nBoxes) {
 
 } // namespace
 
-} // namespace pacing
+} // namespace winebench
 
 int main(int argc, char** argv) {
     std::string strExePath;
     int nSteps = 1001;
     int nBatch = 100;
     int nBoxes = 20;
-    if (!pacing::ParseArgs(
+    if (!winebench::ParseArgs(
             argc, argv, {{"steps", &nSteps}, {"batch", &nBatch}, {"boxes", &nBoxes}}, strExePath,
             "usage: step_bench.exe [--steps N] [--batch B] [--boxes M] PATH\\Nonagrid.exe\n")) {
         return 2;
     }
-    return pacing::RunGuarded("step_bench", [&] {
-        pacing::MeasureSteps(strExePath, nSteps, nBatch);
-        pacing::MeasureOperations(strExePath, nBatch);
-        pacing::MeasureOutcomeBox(strExePath, nBoxes);
+    return winebench::RunGuarded("step_bench", [&] {
+        winebench::MeasureSteps(strExePath, nSteps, nBatch);
+        winebench::MeasureOperations(strExePath, nBatch);
+        winebench::MeasureOutcomeBox(strExePath, nBoxes);
         return 0;
     });
 }

@@ -1,11 +1,12 @@
 #include "Timing.h"
 
-#include "driver/Wait.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <algorithm>
 #include <string>
 
-namespace pacing {
+namespace winebench {
 
 namespace {
 
@@ -29,11 +30,24 @@ double NowMs() {
     return static_cast<double>(counter.QuadPart) * 1000.0 / dFrequency;
 }
 
-double ThreadCpuMs(HANDLE hThread) {
+CThreadClock::CThreadClock(HWND hWnd) : m_hThread(nullptr) {
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(hWnd, nullptr);
+    m_hThread = ::OpenThread(THREAD_QUERY_INFORMATION, FALSE, dwThreadId);
+    if (m_hThread == nullptr) {
+        remote::Fail("expected to open the thread " + std::to_string(dwThreadId) + " of " +
+                     remote::Describe(hWnd) + ", saw error " + std::to_string(::GetLastError()));
+    }
+}
+
+CThreadClock::~CThreadClock() {
+    ::CloseHandle(m_hThread);
+}
+
+double CThreadClock::CpuMs() const {
     FILETIME created, exited, kernel, user;
-    if (!::GetThreadTimes(hThread, &created, &exited, &kernel, &user)) {
-        e2e::Fail("expected the CPU times of a thread, saw error " +
-                  std::to_string(::GetLastError()));
+    if (!::GetThreadTimes(m_hThread, &created, &exited, &kernel, &user)) {
+        remote::Fail("expected the CPU times of a thread, saw error " +
+                     std::to_string(::GetLastError()));
     }
     return FileTimeMs(kernel) + FileTimeMs(user);
 }
@@ -52,4 +66,4 @@ double Median(std::vector<double> values) {
     return (dLower + dUpper) / 2.0;
 }
 
-} // namespace pacing
+} // namespace winebench

@@ -5,30 +5,33 @@
 
 #include <vector>
 
-namespace pacing {
+namespace winebench {
 
 // Wall time from the performance counter, in milliseconds since an arbitrary start.
 double NowMs();
 
-// CPU time (user + kernel) that a thread has used, in milliseconds. Under Wine this works for
-// another process's thread where GetProcessTimes on another process reports a constant; it
-// advances in the kernel's 10 ms ticks, so it is read over many steps at once.
-double ThreadCpuMs(HANDLE hThread);
+// How often a benchmark looks for what it waits for: it times the wait, so it looks every
+// millisecond where a check looks every few.
+constexpr DWORD TIMED_POLL_MS = 1;
 
-// Polls every millisecond until fnDone() holds; false if it still does not after dwTimeoutMs.
-// The benchmarks time what they wait for, so they poll five times as often as the e2e driver.
-template <typename Fn> bool PollUntil(Fn fnDone, DWORD dwTimeoutMs) {
-    const double dDeadlineMs = NowMs() + dwTimeoutMs;
-    while (!fnDone()) {
-        if (NowMs() >= dDeadlineMs) {
-            return false;
-        }
-        ::Sleep(1);
-    }
-    return true;
-}
+// The CPU time (user + kernel) that the thread of a window has used, in milliseconds. Under Wine
+// this works for another process's thread where GetProcessTimes on another process reports a
+// constant; it advances in the kernel's 10 ms ticks, so it is read over many steps at once.
+class CThreadClock {
+public:
+    // Opens the thread that runs hWnd; fails if it cannot.
+    explicit CThreadClock(HWND hWnd);
+    virtual ~CThreadClock();
+    CThreadClock(const CThreadClock&) = delete;
+    CThreadClock& operator=(const CThreadClock&) = delete;
+
+    double CpuMs() const;
+
+private:
+    HANDLE m_hThread;
+};
 
 // The median; the mean of the middle two for an even count. 0 for no values.
 double Median(std::vector<double> values);
 
-} // namespace pacing
+} // namespace winebench

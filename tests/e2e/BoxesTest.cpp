@@ -1,8 +1,8 @@
 // The About box (system menu) and the Info box ("Info"): what they show, that they hold the
 // main window disabled while open, and the ways they close.
 #include "NonagridTest.h"
-#include "NonagridWindows.h"
-#include "driver/Window.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Window.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // Every way of closing the main window ends the process at once, with exit code 0.
 #include "NonagridTest.h"
-#include "NonagridWindows.h"
-#include "driver/Window.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Window.h"
 
 namespace e2e {
 

@@ -54,9 +54,9 @@ protected:
         const CScreenImage image = WindowImage();
         std::string strCells;
         for (int k = 0; k < GRID_CELLS; ++k) {
-            if (grid[k] != 0 && LooksBlank(image, k / GRID_SIZE, k % GRID_SIZE) == bBlank) {
-                strCells += "(" + std::to_string(k / GRID_SIZE) + "," +
-                            std::to_string(k % GRID_SIZE) + ") ";
+            if (grid[k] != 0 && LooksBlank(image, k / GRID_SIDE, k % GRID_SIDE) == bBlank) {
+                strCells += "(" + std::to_string(k / GRID_SIDE) + "," +
+                            std::to_string(k % GRID_SIDE) + ") ";
             }
         }
         return strCells;
@@ -113,9 +113,9 @@ TEST_F(HiddenSolutionTest, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) 
     SolveWorkedExample();
     // What the user then types: a letter in (1,0), another digit in (5,8), (8,8) emptied.
     CellTexts typed = TextsOf(Puzzle("worked-example-solution"));
-    typed[1 * GRID_SIZE + 0] = "x";
-    typed[5 * GRID_SIZE + 8] = "7";
-    typed[8 * GRID_SIZE + 8] = "";
+    typed[1 * GRID_SIDE + 0] = "x";
+    typed[5 * GRID_SIDE + 8] = "7";
+    typed[8 * GRID_SIDE + 8] = "";
     Type(typed);
 
     Click(IDC_HIDE_SOLUTION);

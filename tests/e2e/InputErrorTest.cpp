@@ -32,7 +32,7 @@ TEST_P(InputErrorTest, ShowsItsErrorBoxAndStartsNoTimer) {
 
     CellTexts typed = TextsOf(Puzzle(error.pszPuzzle));
     if (error.pszText != nullptr) {
-        typed[error.nRow * GRID_SIZE + error.nColumn] = error.pszText;
+        typed[error.nRow * GRID_SIDE + error.nColumn] = error.pszText;
     }
     Type(typed);
     Solve();
@@ -88,7 +88,7 @@ TEST_F(FailedStartTest, LeavesARunningSolveAsItWas) {
     }
     const int nProgress = Progress();
     CellTexts typed = Cells();
-    typed[0 * GRID_SIZE + 1] = "x";
+    typed[0 * GRID_SIDE + 1] = "x";
     Type(typed);
     Solve();
     const CMessageSeen error = WaitForMessage();

@@ -1,9 +1,9 @@
 // The main window as it opens: its frame, its 92 controls and where they stand, the state it
 // starts in and the way Tab moves through it.
 #include "NonagridTest.h"
-#include "NonagridWindows.h"
-#include "driver/Screen.h"
-#include "driver/Window.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Screen.h"
+#include "remote/Window.h"
 
 #include <cstdio>
 #include <vector>
@@ -11,10 +11,6 @@
 namespace e2e {
 
 namespace {
-
-int CellId(int nRow, int nColumn) {
-    return IDC_CELL_FIRST + nRow * GRID_SIZE + nColumn;
-}
 
 std::string Hex(DWORD dwValue) {
     char szHex[16];
@@ -83,19 +79,6 @@ CStyles ManagedBits(HWND hControl) {
     return {0, 0};
 }
 
-std::vector<CTemplateItem> AllMainControls() {
-    std::vector<CTemplateItem> items;
-    for (int nRow = 0; nRow < GRID_SIZE; ++nRow) {
-        for (int nColumn = 0; nColumn < GRID_SIZE; ++nColumn) {
-            items.push_back({CellId(nRow, nColumn), "Edit", "", CELL_X_DLU[nColumn],
-                             CELL_Y_DLU[nRow], CELL_WIDTH_DLU, CELL_HEIGHT_DLU, CELL_STYLE,
-                             CELL_EX_STYLE});
-        }
-    }
-    items.insert(items.end(), std::begin(MAIN_CONTROLS), std::end(MAIN_CONTROLS));
-    return items;
-}
-
 } // namespace
 
 using MainWindowTest = CNonagridTest;
@@ -123,7 +106,7 @@ TEST_F(MainWindowTest, OpensCentredInTheForegroundWithItsCaptionAndFrame) {
 
 TEST_F(MainWindowTest, HasItsControlsInTemplateOrder) {
     std::vector<int> expected;
-    for (const CTemplateItem& item : AllMainControls()) {
+    for (const CTemplateItem& item : MainTemplateItems()) {
         expected.push_back(item.nId);
     }
     std::vector<int> seen;
@@ -134,7 +117,7 @@ TEST_F(MainWindowTest, HasItsControlsInTemplateOrder) {
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirClassTextAndStyle) {
-    const std::vector<CTemplateItem> items = AllMainControls();
+    const std::vector<CTemplateItem> items = MainTemplateItems();
     const std::vector<HWND>& controls = Main().Controls();
     ASSERT_EQ(items.size(), controls.size());
     for (size_t i = 0; i < items.size(); ++i) {
@@ -160,7 +143,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
     ASSERT_EQ(ToString(ToPixels(base, 0, 0, MAIN_WIDTH_DLU, MAIN_HEIGHT_DLU)), ToString(client))
         << "client area for base units " << base.cx << " x " << base.cy;
 
-    const std::vector<CTemplateItem> items = AllMainControls();
+    const std::vector<CTemplateItem> items = MainTemplateItems();
     const std::vector<HWND>& controls = Main().Controls();
     ASSERT_EQ(items.size(), controls.size());
     for (size_t i = 0; i < items.size(); ++i) {

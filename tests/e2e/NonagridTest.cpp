@@ -1,8 +1,6 @@
 #include "NonagridTest.h"
 
-#include "NonagridWindows.h"
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/Window.h"
 
 namespace e2e {
 
@@ -24,26 +22,11 @@ const std::string& ExePath() {
 }
 
 void CNonagridTest::SetUp() {
-    m_pApp = std::make_unique<CAppProcess>(ExePath());
-    m_pMain = std::make_unique<CRemoteDialog>(
-        m_pApp->WaitForDialog(MAIN_CAPTION, nullptr, START_TIMEOUT_MS));
-    m_pFence = std::make_unique<CQueueFence>(m_pMain->Item(IDC_STEP));
-    Settle();
+    m_pSession = std::make_unique<CNonagridSession>(ExePath());
 }
 
 void CNonagridTest::TearDown() {
-    m_pFence.reset();
-    m_pMain.reset();
-    m_pApp.reset();
-}
-
-void CNonagridTest::Settle() const {
-    m_pFence->Pass();
-    m_pMain->WaitIdle();
-}
-
-CRemoteDialog CNonagridTest::WaitForBox(const std::string& strCaption) const {
-    return CRemoteDialog(m_pApp->WaitForDialog(strCaption, m_pMain->GetHwnd()));
+    m_pSession.reset();
 }
 
 HWND CNonagridTest::FocusIn(const CRemoteDialog& dialog) const {

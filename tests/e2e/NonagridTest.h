@@ -1,8 +1,9 @@
 // The fixture of every end-to-end test: a fresh Nonagrid.exe per test, ended afterwards.
 #pragma once
 
-#include "driver/AppProcess.h"
-#include "driver/RemoteDialog.h"
+#include "remote/AppProcess.h"
+#include "remote/NonagridSession.h"
+#include "remote/RemoteDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <string>
 
 namespace e2e {
+
+// The tests speak the language of the library that drives the program.
+using namespace remote;
 
 // Where Nonagrid.exe is: the command line's last argument or NONAGRID_EXE.
 void SetExePath(const std::string& strPath);
@@ -22,19 +26,21 @@ protected:
     // Ends the program if the test has not.
     void TearDown() override;
 
-    CAppProcess& App() const { return *m_pApp; }
-    const CRemoteDialog& Main() const { return *m_pMain; }
-    // Once this returns, the program has handled everything posted to it and waits for input.
-    void Settle() const;
+    const CNonagridSession& Session() const { return *m_pSession; }
+    const CAppProcess& App() const { return m_pSession->App(); }
+    const CRemoteDialog& Main() const { return m_pSession->Main(); }
+    // Once this returns, the program has handled everything posted to it, has painted what that
+    // left to paint, and waits for input.
+    void Settle() const { m_pSession->Settle(); }
     // Waits for a box other than the main window with this caption.
-    CRemoteDialog WaitForBox(const std::string& strCaption) const;
+    CRemoteDialog WaitForBox(const std::string& strCaption) const {
+        return m_pSession->WaitForBox(strCaption);
+    }
     // The focused control of a dialog of the program; fails if none is focused.
     HWND FocusIn(const CRemoteDialog& dialog) const;
 
 private:
-    std::unique_ptr<CAppProcess> m_pApp;
-    std::unique_ptr<CRemoteDialog> m_pMain;
-    std::unique_ptr<CQueueFence> m_pFence;
+    std::unique_ptr<CNonagridSession> m_pSession;
 };
 
 } // namespace e2e

@@ -2,8 +2,8 @@
 // of a solve. run-e2e --screenshots sets NONAGRID_SHOT_DIR and takes each picture when a test
 // asks for it.
 #include "SolvingTest.h"
-#include "driver/Screen.h"
-#include "driver/Wait.h"
+#include "remote/Screen.h"
+#include "remote/Wait.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "SolvingTest.h"
 
-#include "driver/Screen.h"
-#include "driver/Wait.h"
-#include "driver/Window.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
+#include "remote/Screen.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ namespace e2e {
 namespace {
 
 std::string CellName(int k) {
-    return "(" + std::to_string(k / GRID_SIZE) + "," + std::to_string(k % GRID_SIZE) + ")";
+    return "(" + std::to_string(CellRow(k)) + "," + std::to_string(CellCol(k)) + ")";
 }
 
 std::string ColourName(COLORREF crColour) {
@@ -50,19 +50,11 @@ Grid Puzzle(const char* pszName) {
     return LoadPuzzle(pszName);
 }
 
-CellTexts TextsOf(const Grid& grid) {
-    CellTexts texts;
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        texts[k] = grid[k] == 0 ? "" : std::to_string(grid[k]);
-    }
-    return texts;
-}
-
 CellColours ColoursOf(COLORREF crOthers, std::initializer_list<CCellColour> cells) {
     CellColours colours;
     colours.fill(crOthers);
     for (const CCellColour& cell : cells) {
-        colours[cell.nRow * GRID_SIZE + cell.nColumn] = cell.crColour;
+        colours[CellIndex(cell.nRow, cell.nColumn)] = cell.crColour;
     }
     return colours;
 }
@@ -104,61 +96,9 @@ testing::AssertionResult SameColours(const CellColours& expected, const CellColo
            << "cell colours differ (expected vs seen): " << Differences(expected, seen);
 }
 
-void CSolvingTest::SetUp() {
-    CNonagridTest::SetUp();
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        m_cells[k] = Main().Item(IDC_CELL_FIRST + k);
-    }
-}
-
-void CSolvingTest::Type(const Grid& grid) const {
-    Type(TextsOf(grid));
-}
-
-void CSolvingTest::Type(const CellTexts& texts) const {
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        SetTextOf(m_cells[k], texts[k]);
-    }
-}
-
-CellTexts CSolvingTest::Cells() const {
-    CellTexts texts;
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        // A cell holds at most a few characters: one message each, not two.
-        char szText[16] = "";
-        SendTimed(m_cells[k], WM_GETTEXT, sizeof szText, reinterpret_cast<LPARAM>(szText));
-        texts[k] = szText;
-    }
-    return texts;
-}
-
-int CSolvingTest::Progress() const {
-    return Main().ProgressPos(IDC_PROGRESS);
-}
-
-void CSolvingTest::SelectSpeed(int nSpeedId) const {
-    for (const int nId : {IDC_SPEED_SLOW, IDC_SPEED_MEDIUM, IDC_SPEED_FAST}) {
-        Main().SetCheck(nId, nId == nSpeedId ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
-
-void CSolvingTest::Solve() const {
-    Main().Click(IDC_SOLVE);
-}
-
 void CSolvingTest::Step() const {
-    Main().Click(IDC_STEP);
+    Click(IDC_STEP);
     Settle();
-}
-
-void CSolvingTest::Click(int nId) const {
-    Main().Click(nId);
-}
-
-CMessageSeen CSolvingTest::WaitForMessage(DWORD dwTimeoutMs) const {
-    const CRemoteDialog box(App().WaitForDialog(MAIN_CAPTION, Main().GetHwnd(), dwTimeoutMs));
-    // The text is the static without an id; the icon's static has one.
-    return {box.GetHwnd(), box.Text(NO_ID), box.ShowsIcon()};
 }
 
 bool CSolvingTest::MessageAppears(DWORD dwWaitMs, HWND hExcept) const {
@@ -174,12 +114,6 @@ bool CSolvingTest::MessageAppears(DWORD dwWaitMs, HWND hExcept) const {
         dwWaitMs);
 }
 
-void CSolvingTest::CloseMessage(const CMessageSeen& message) const {
-    PostTo(message.hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-    App().WaitUntilGone(message.hBox);
-    Settle();
-}
-
 CScreenImage CSolvingTest::WindowImage() const {
     PaintNow(Main().GetHwnd());
     RECT window = {};
@@ -191,7 +125,7 @@ CellColours CSolvingTest::Colours() const {
     const CScreenImage image = WindowImage();
     CellColours colours;
     for (int k = 0; k < GRID_CELLS; ++k) {
-        colours[k] = image.Pixel(BackgroundPoint(ClientOnScreen(m_cells[k])));
+        colours[k] = image.Pixel(BackgroundPoint(ClientOnScreen(Session().Cell(k))));
     }
     return colours;
 }
@@ -201,7 +135,7 @@ bool CSolvingTest::LooksBlank(int nRow, int nColumn) const {
 }
 
 bool CSolvingTest::LooksBlank(const CScreenImage& image, int nRow, int nColumn) const {
-    const RECT client = ClientOnScreen(m_cells[nRow * GRID_SIZE + nColumn]);
+    const RECT client = ClientOnScreen(Session().Cell(CellIndex(nRow, nColumn)));
     const COLORREF crBackground = image.Pixel(BackgroundPoint(client));
     for (LONG y = client.top; y < client.bottom; ++y) {
         for (LONG x = client.left; x < client.right; ++x) {

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "NonagridTest.h"
-#include "NonagridWindows.h"
-#include "driver/Screen.h"
-#include "driver/Window.h"
 #include "engine/Grid.h"
+#include "remote/CellTexts.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Screen.h"
+#include "remote/Window.h"
 
 #include <array>
 #include <initializer_list>
@@ -14,7 +15,6 @@
 
 namespace e2e {
 
-using CellTexts = std::array<std::string, GRID_CELLS>;
 using CellColours = std::array<COLORREF, GRID_CELLS>;
 
 // The cell backgrounds the program paints (COLORREF).
@@ -24,8 +24,6 @@ constexpr COLORREF LIGHT_RED = 0x8080FF;
 
 // The grid of the named line of tests/data/puzzles.txt.
 Grid Puzzle(const char* pszName);
-// What the cells show for a grid: a digit, or nothing for an empty cell.
-CellTexts TextsOf(const Grid& grid);
 // One cell's colour, at (row, column).
 struct CCellColour {
     int nRow;
@@ -42,37 +40,30 @@ std::string Differences(const CellColours& expected, const CellColours& seen);
 testing::AssertionResult SameTexts(const CellTexts& expected, const CellTexts& seen);
 testing::AssertionResult SameColours(const CellColours& expected, const CellColours& seen);
 
-// A message box of the program as the test found it.
-struct CMessageSeen {
-    HWND hBox;
-    std::string strText;
-    bool bIcon;
-};
-
 class CSolvingTest : public CNonagridTest {
 protected:
-    void SetUp() override;
-
     // Puts the texts into the cells as a paste would, not through the keyboard.
-    void Type(const Grid& grid) const;
-    void Type(const CellTexts& texts) const;
-    CellTexts Cells() const;
-    int Progress() const;
+    void Type(const Grid& grid) const { Session().Type(grid); }
+    void Type(const CellTexts& texts) const { Session().Type(texts); }
+    CellTexts Cells() const { return Session().Cells(); }
+    int Progress() const { return Session().Progress(); }
 
     // Checks this speed button alone; 0 checks none, so that "Solve it!" starts no timer.
-    void SelectSpeed(int nSpeedId) const;
+    void SelectSpeed(int nSpeedId) const { Session().SelectSpeed(nSpeedId); }
     // Posted like the user's clicks; Step waits until the step has been taken.
-    void Solve() const;
+    void Solve() const { Session().Click(IDC_SOLVE); }
     void Step() const;
-    void Click(int nId) const;
+    void Click(int nId) const { Session().Click(nId); }
 
     // Waits for a message box (caption "Nonagrid", other than the main window) and reads it.
-    CMessageSeen WaitForMessage(DWORD dwTimeoutMs = TIMEOUT_MS) const;
+    CMessageSeen WaitForMessage(DWORD dwTimeoutMs = TIMEOUT_MS) const {
+        return Session().WaitForMessage(dwTimeoutMs);
+    }
     // Waits up to dwWaitMs for a message box other than hExcept: there is nothing to wait on
     // for a box that should not come, so the bound is the time within which a wrongly running
     // timer would have shown one. True if one appeared.
     bool MessageAppears(DWORD dwWaitMs, HWND hExcept = nullptr) const;
-    void CloseMessage(const CMessageSeen& message) const;
+    void CloseMessage(const CMessageSeen& message) const { Session().CloseBox(message.hBox); }
 
     // The background of each cell on the display, read inside the cell away from its digit
     // and its border.
@@ -83,9 +74,6 @@ protected:
     // no digit can be seen in it: on the display now, or in an image of the window.
     bool LooksBlank(int nRow, int nColumn) const;
     bool LooksBlank(const CScreenImage& image, int nRow, int nColumn) const;
-
-private:
-    std::array<HWND, GRID_CELLS> m_cells{};
 };
 
 } // namespace e2e

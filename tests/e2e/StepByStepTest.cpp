@@ -48,7 +48,7 @@ CellColours ColoursAfter(const CTraceStep& step) {
 // What the cells show after the step, from what they showed before it.
 void ApplyStep(const CTraceStep& step, CellTexts& shown) {
     if (step.shown != Shown::Nothing) {
-        shown[step.nRow * GRID_SIZE + step.nColumn] =
+        shown[step.nRow * GRID_SIDE + step.nColumn] =
             step.nValue == 0 ? "" : std::to_string(step.nValue);
     }
 }
@@ -116,14 +116,14 @@ TEST_F(StepByStepTest, EachStepShowsItsCellsProgressAndColours) {
         EXPECT_EQ(Quote(solution[k]), Quote(seen[k])) << "placed into cell " << k;
         // Step 14 sets 51, and each step finds one more digit in the grid.
         EXPECT_EQ(nStep + 37, Progress());
-        const int nRow = k / GRID_SIZE;
-        const int nColumn = k % GRID_SIZE;
+        const int nRow = k / GRID_SIDE;
+        const int nColumn = k % GRID_SIDE;
         const CellColours expected = ColoursOf(LIGHT_GREEN, {{nRow, nColumn, LIGHT_YELLOW}});
         const CellColours colours = Colours();
         EXPECT_TRUE(SameColours(expected, colours));
         shown = seen;
     }
-    EXPECT_EQ(Quote("2"), Quote(shown[7 * GRID_SIZE + 6])) << "the last placement is (7,6)";
+    EXPECT_EQ(Quote("2"), Quote(shown[7 * GRID_SIDE + 6])) << "the last placement is (7,6)";
     ASSERT_TRUE(SameTexts(solution, shown));
 
     Click(IDC_STEP);

@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "engine/Board.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
 
 namespace {
+
+using remote::LoadPuzzle;
 
 Grid GridOf(const CBoard& board) {
     Grid grid{};

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "entry/CellEntry.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
 
 namespace {
+
+using remote::LoadPuzzle;
 
 // 81 cell texts, all empty unless set.
 class CCellTexts {

@@ -4,14 +4,13 @@ set(NONAGRID_CORE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BoardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellEntryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellMarkTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/PuzzleFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleTextTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SteppingSearchTest.cpp)
 
-# Adds the core_tests program reading its data from the directory data_dir.
-function(nonagrid_add_core_tests data_dir)
+# Adds the core_tests program; its grids come from the project's puzzle file.
+function(nonagrid_add_core_tests)
     add_executable(core_tests ${NONAGRID_CORE_TEST_SOURCES})
-    target_link_libraries(core_tests PRIVATE nonagrid_engine nonagrid_entry GTest::gtest_main)
-    target_compile_definitions(core_tests PRIVATE NONAGRID_TEST_DATA_DIR="${data_dir}")
+    target_link_libraries(core_tests PRIVATE nonagrid_engine nonagrid_entry nonagrid_puzzles
+                                             GTest::gtest_main)
 endfunction()

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "entry/PuzzleText.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
 
 namespace {
+
+using remote::LoadPuzzle;
 
 using namespace std::string_literals; // "...\0..."s keeps a NUL inside a text
 

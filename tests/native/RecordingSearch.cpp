@@ -3,9 +3,7 @@
 #include "entry/CellEntry.h"
 
 void CRecordingSearch::ShowGrid(const Grid& grid) {
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        m_texts[k] = grid[k] == 0 ? std::string() : std::to_string(grid[k]);
-    }
+    m_texts = remote::TextsOf(grid);
 }
 
 std::vector<std::string> CRecordingSearch::TakeEvents() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/SteppingSearch.h"
+#include "remote/CellTexts.h"
 
 // A window for the search that keeps the 81 cell texts in memory and logs every call the search
 // makes of it, so that a test sees what a user would see. Like the dialog, it reads the cells
@@ -39,7 +40,7 @@ protected:
     void ShowOutcome(const char* pszText) override;
 
 private:
-    std::array<std::string, GRID_CELLS> m_texts;
+    remote::CellTexts m_texts;
     std::vector<std::string> m_events;
     std::vector<Grid> m_refreshes;
 };

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
 #include "tests/native/RecordingSearch.h"
 
 namespace {
+
+using remote::LoadPuzzle;
 
 using Events = std::vector<std::string>;
 

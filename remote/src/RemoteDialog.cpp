@@ -1,11 +1,11 @@
-#include "driver/RemoteDialog.h"
+#include "remote/RemoteDialog.h"
 
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <commctrl.h>
 
-namespace e2e {
+namespace remote {
 
 namespace {
 
@@ -121,14 +121,4 @@ void CRemoteDialog::WaitIdle() const {
     SendTimed(m_hDlg, WM_NULL);
 }
 
-void CQueueFence::Pass() const {
-    auto isPushed = [this] { return (SendTimed(m_hButton, BM_GETSTATE) & BST_PUSHED) != 0; };
-    PostTo(m_hButton, BM_SETSTATE, TRUE);
-    if (!WaitUntil(isPushed)) {
-        Fail("expected the program to handle what was posted to it within " +
-             std::to_string(TIMEOUT_MS) + " ms, saw it still busy or blocked");
-    }
-    SendTimed(m_hButton, BM_SETSTATE, FALSE);
-}
-
-} // namespace e2e
+} // namespace remote

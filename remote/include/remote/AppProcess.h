@@ -1,14 +1,14 @@
-// The program under test as a process: started, its top-level windows found, its end awaited.
+// The program as a process: started, its top-level windows found, its end awaited.
 #pragma once
 
-#include "driver/Wait.h"
+#include "remote/Wait.h"
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-namespace e2e {
+namespace remote {
 
 class CAppProcess {
 public:
@@ -25,9 +25,10 @@ public:
     // The process's visible top-level windows, topmost first.
     std::vector<HWND> TopWindows() const;
     // Waits for a visible top-level dialog (#32770) of the process with this caption, other
-    // than hExcept (a message box has the main window's caption); fails on timeout.
+    // than hExcept (a message box has the main window's caption), looking every dwIntervalMs;
+    // fails on timeout.
     HWND WaitForDialog(const std::string& strCaption, HWND hExcept = nullptr,
-                       DWORD dwTimeoutMs = TIMEOUT_MS) const;
+                       DWORD dwTimeoutMs = TIMEOUT_MS, DWORD dwIntervalMs = POLL_MS) const;
     // Waits until hWnd is gone or hidden; fails on timeout.
     void WaitUntilGone(HWND hWnd) const;
     // Waits for the process to end and returns its exit code; fails on timeout.
@@ -40,4 +41,4 @@ private:
     DWORD m_dwProcessId;
 };
 
-} // namespace e2e
+} // namespace remote

@@ -1,11 +1,15 @@
-// What the tests know of Nonagrid's windows from the outside: control ids, captions and the
-// main dialog's template. Kept apart from the program's own headers on purpose, so that a wrong
-// id there shows up here.
+// What is known of Nonagrid's windows from the outside: control ids, captions and the main
+// dialog's template. Kept apart from the program's own headers on purpose, so that a wrong id
+// there shows up in the checks that use this table.
 #pragma once
+
+#include "engine/Grid.h"
 
 #include <windows.h>
 
-namespace e2e {
+#include <vector>
+
+namespace remote {
 
 constexpr char MAIN_CAPTION[] = "Nonagrid";
 constexpr char ABOUT_CAPTION[] = "About Nonagrid";
@@ -13,8 +17,9 @@ constexpr char INFO_CAPTION[] = "Info";
 
 constexpr WPARAM IDM_ABOUTBOX = 0x0010;
 
-constexpr int GRID_SIZE = 9;
-constexpr int GRID_CELLS = 81;
+// The main dialog's template in the program's resources.
+constexpr int MAIN_DIALOG_ID = 102;
+
 constexpr int IDC_CELL_FIRST = 1000;
 constexpr int IDC_CLEAR = 1082;
 constexpr int IDC_HIDE_SOLUTION = 1084;
@@ -32,12 +37,13 @@ constexpr int MAIN_FONT_POINTS = 11;
 constexpr int MAIN_WIDTH_DLU = 280;
 constexpr int MAIN_HEIGHT_DLU = 200;
 
-// Every cell edit box: 20 x 15 units; x follows the column, y the row.
+// Every cell edit box: 20 x 15 units; x follows the column, y the row. The columns leave a gap
+// after columns 2 and 5; the rows are spaced unevenly and rows 7 and 8 overlap by one unit.
 constexpr int CELL_WIDTH_DLU = 20;
 constexpr int CELL_HEIGHT_DLU = 15;
-constexpr int CELL_X_DLU[GRID_SIZE] = {15, 35, 55, 80, 100, 120, 145, 165, 185};
-constexpr int CELL_Y_DLU[GRID_SIZE] = {20, 35, 51, 70, 85, 100, 120, 136, 150};
-constexpr DWORD CELL_STYLE = 0x50802001;
+constexpr int CELL_X_DLU[GRID_SIDE] = {15, 35, 55, 80, 100, 120, 145, 165, 185};
+constexpr int CELL_Y_DLU[GRID_SIDE] = {20, 35, 51, 70, 85, 100, 120, 136, 150};
+constexpr DWORD CELL_STYLE = 0x50802001; // child, visible, border, digits only, centred
 constexpr DWORD CELL_EX_STYLE = WS_EX_STATICEDGE;
 
 // One control of a dialog template, as DLGITEMTEMPLATE describes it.
@@ -65,4 +71,8 @@ constexpr CTemplateItem MAIN_CONTROLS[] = {
     {IDC_SPEED_FAST, "Button", "Fast", 222, 136, 47, 10, 0x50000009, 0},
 };
 
-} // namespace e2e
+// Every control of the main template in template order: the 81 cells row by row, then the
+// controls above.
+std::vector<CTemplateItem> MainTemplateItems();
+
+} // namespace remote

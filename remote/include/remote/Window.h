@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace e2e {
+namespace remote {
 
 // Dialog templates write "no id" as 0xFFFF (DIALOG) or as -1 (DIALOGEX); both read back as this.
 constexpr int NO_ID = -1;
@@ -34,4 +34,4 @@ std::string Describe(HWND hWnd);
 // The text in double quotes, with line breaks and quotes escaped.
 std::string Quote(const std::string& strText);
 
-} // namespace e2e
+} // namespace remote

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace e2e {
+namespace remote {
 
 // Has hWnd and its children paint what is pending now. For another thread's window the paint
 // messages are sent, so this returns after the painting.
@@ -38,4 +38,4 @@ private:
     std::vector<COLORREF> m_pixels;
 };
 
-} // namespace e2e
+} // namespace remote

@@ -1,10 +1,10 @@
-#include "driver/Screen.h"
+#include "remote/Screen.h"
 
-#include "driver/Wait.h"
+#include "remote/Wait.h"
 
 #include <cstdio>
 
-namespace e2e {
+namespace remote {
 
 namespace {
 
@@ -98,4 +98,4 @@ COLORREF CScreenImage::Pixel(POINT point) const {
                     static_cast<size_t>(point.x - m_rect.left)];
 }
 
-} // namespace e2e
+} // namespace remote

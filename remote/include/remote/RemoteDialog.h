@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace e2e {
+namespace remote {
 
 class CRemoteDialog {
 public:
@@ -38,11 +38,11 @@ public:
     std::vector<int> ButtonIds() const;
 
     // Returns once the dialog's thread is back in a message loop, its own or a modal box's.
-    // Messages posted before may still be waiting: see CQueueFence.
+    // Messages posted before may still be waiting: see CQueueFence (QueueFence.h).
     void WaitIdle() const;
 
     // Everything below posts, so that a handler that opens a modal box does not block the
-    // driver.
+    // caller.
     void Click(int nId) const;
     void SysCommand(WPARAM nCommand) const;
     // A key press as the dialog's modal loop receives it, with hTarget the focused control.
@@ -56,21 +56,4 @@ private:
     std::vector<HWND> m_controls;
 };
 
-// A sync point for posted messages. A sent WM_NULL overtakes posted messages still in the
-// queue, so waiting for idle alone does not say that they were handled. This posts a state
-// change to a control that nobody looks at and waits until it has taken effect: the thread's
-// queue is first in, first out, so everything posted before has then been handled.
-class CQueueFence {
-public:
-    // hButton: a push button of the program that stays hidden and whose pushed state the
-    // program never reads.
-    explicit CQueueFence(HWND hButton) : m_hButton(hButton) {}
-    virtual ~CQueueFence() = default;
-
-    void Pass() const;
-
-private:
-    HWND m_hButton;
-};
-
-} // namespace e2e
+} // namespace remote

@@ -1,9 +1,9 @@
-#include "driver/AppProcess.h"
+#include "remote/AppProcess.h"
 
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
-namespace e2e {
+namespace remote {
 
 namespace {
 
@@ -55,8 +55,8 @@ std::vector<HWND> CAppProcess::TopWindows() const {
     return search.windows;
 }
 
-HWND CAppProcess::WaitForDialog(const std::string& strCaption, HWND hExcept,
-                                DWORD dwTimeoutMs) const {
+HWND CAppProcess::WaitForDialog(const std::string& strCaption, HWND hExcept, DWORD dwTimeoutMs,
+                                DWORD dwIntervalMs) const {
     HWND hFound = nullptr;
     auto isFound = [&] {
         for (HWND hWnd : TopWindows()) {
@@ -67,7 +67,7 @@ HWND CAppProcess::WaitForDialog(const std::string& strCaption, HWND hExcept,
         }
         return !IsRunning();
     };
-    if (!WaitUntil(isFound, dwTimeoutMs) || hFound == nullptr) {
+    if (!WaitUntil(isFound, dwTimeoutMs, dwIntervalMs) || hFound == nullptr) {
         Fail("expected a visible dialog " + Quote(strCaption) + " of process " +
              std::to_string(m_dwProcessId) + " within " + std::to_string(dwTimeoutMs) +
              " ms, saw " + (IsRunning() ? DescribeWindows() : "the process ended"));
@@ -100,4 +100,4 @@ std::string CAppProcess::DescribeWindows() const {
     return "[" + strList + "]";
 }
 
-} // namespace e2e
+} // namespace remote

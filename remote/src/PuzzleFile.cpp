@@ -1,4 +1,4 @@
-#include "tests/native/PuzzleFile.h"
+#include "remote/PuzzleFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,6 +7,8 @@
 #ifndef NONAGRID_TEST_DATA_DIR
 #error "NONAGRID_TEST_DATA_DIR must name the directory of the test data"
 #endif
+
+namespace remote {
 
 namespace {
 
@@ -56,3 +58,5 @@ Grid LoadPuzzle(const char* pszName) {
     }
     throw std::runtime_error(std::string("no puzzle named '") + pszName + "' in " + strPath);
 }
+
+} // namespace remote

@@ -1,11 +1,11 @@
-#include "driver/Window.h"
+#include "remote/Window.h"
 
-#include "driver/Wait.h"
+#include "remote/Wait.h"
 
 #include <cstdio>
 #include <vector>
 
-namespace e2e {
+namespace remote {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string Quote(const std::string& strText) {
     return strQuoted + "\"";
 }
 
-} // namespace e2e
+} // namespace remote

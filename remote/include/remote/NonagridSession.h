@@ -1,0 +1,77 @@
+// Nonagrid.exe driven from outside as a user would drive it: started, its main dialog found, a
+// grid typed into the cells and read back, a speed chosen, buttons clicked, its boxes waited for
+// and closed.
+#pragma once
+
+#include "engine/Grid.h"
+#include "remote/AppProcess.h"
+#include "remote/CellTexts.h"
+#include "remote/QueueFence.h"
+#include "remote/RemoteDialog.h"
+#include "remote/Wait.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace remote {
+
+// A message box of the program ("Nonagrid", like the main window) as it was found.
+struct CMessageSeen {
+    HWND hBox;
+    std::string strText;
+    bool bIcon;
+};
+
+// The text and icon of a message box.
+CMessageSeen ReadMessageBox(HWND hBox);
+
+class CNonagridSession {
+public:
+    // Starts the program and waits until its main window is shown and settled.
+    explicit CNonagridSession(const std::string& strExePath);
+    virtual ~CNonagridSession() = default;
+    CNonagridSession(const CNonagridSession&) = delete;
+    CNonagridSession& operator=(const CNonagridSession&) = delete;
+
+    const CAppProcess& App() const { return m_app; }
+    const CRemoteDialog& Main() const { return m_main; }
+    // The cell k (row-major) and the hidden "Step it" button, looked up once: each lookup of a
+    // control by id costs milliseconds under Wine.
+    HWND Cell(int k) const { return m_cells[k]; }
+    HWND StepButton() const { return m_hStep; }
+
+    // Once this returns, the program has handled everything posted to it, has painted what that
+    // left to paint, and waits for input.
+    void Settle() const;
+
+    // Puts the texts into the cells as a paste would, not through the keyboard.
+    void Type(const Grid& grid) const;
+    void Type(const CellTexts& texts) const;
+    CellTexts Cells() const;
+    int Progress() const;
+    // Checks the speed button nSpeedId alone; 0 checks none, so that "Solve it!" starts no timer.
+    void SelectSpeed(int nSpeedId) const;
+    // Posted like the user's click, so that a handler that opens a box does not block the caller.
+    void Click(int nId) const;
+
+    // Waits for a box other than the main window with this caption.
+    CRemoteDialog WaitForBox(const std::string& strCaption) const;
+    // Waits for a message box, looking every dwIntervalMs, and returns it unread: a caller that
+    // times the box reads it afterwards.
+    HWND WaitForMessageBox(DWORD dwTimeoutMs = TIMEOUT_MS, DWORD dwIntervalMs = POLL_MS) const;
+    // Waits for a message box and reads it.
+    CMessageSeen WaitForMessage(DWORD dwTimeoutMs = TIMEOUT_MS) const;
+    // Presses the box's OK, waits until it has gone, and settles.
+    void CloseBox(HWND hBox) const;
+
+private:
+    CAppProcess m_app;
+    CRemoteDialog m_main;
+    std::array<HWND, GRID_CELLS> m_cells;
+    HWND m_hStep;
+    CQueueFence m_fence;
+};
+
+} // namespace remote

@@ -1,0 +1,25 @@
+// Waiting until the program has handled everything posted to it.
+#pragma once
+
+#include <windows.h>
+
+namespace remote {
+
+// A sync point for posted messages. A sent WM_NULL overtakes posted messages still in the
+// queue, so waiting for idle alone does not say that they were handled. This posts a state
+// change to a control that nobody looks at and waits until it has taken effect: the thread's
+// queue is first in, first out, so everything posted before has then been handled.
+class CQueueFence {
+public:
+    // hButton: a push button of the program that stays hidden and whose pushed state the
+    // program never reads.
+    explicit CQueueFence(HWND hButton) : m_hButton(hButton) {}
+    virtual ~CQueueFence() = default;
+
+    void Pass() const;
+
+private:
+    HWND m_hButton;
+};
+
+} // namespace remote

@@ -1,0 +1,101 @@
+#include "remote/NonagridSession.h"
+
+#include "remote/NonagridWindows.h"
+#include "remote/Screen.h"
+#include "remote/Window.h"
+
+namespace remote {
+
+namespace {
+
+// The 81 cells in one pass over the main dialog's controls, not one lookup each.
+std::array<HWND, GRID_CELLS> FindCells(const CRemoteDialog& main) {
+    std::array<HWND, GRID_CELLS> cells{};
+    for (HWND hControl : main.Controls()) {
+        const int k = IdOf(hControl) - IDC_CELL_FIRST;
+        if (k >= 0 && k < GRID_CELLS && cells[k] == nullptr) {
+            cells[k] = hControl;
+        }
+    }
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        if (cells[k] == nullptr) {
+            main.Item(IDC_CELL_FIRST + k); // fails, naming the ids there are
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+CMessageSeen ReadMessageBox(HWND hBox) {
+    const CRemoteDialog box(hBox);
+    // The text is the static without an id; the icon's static has one.
+    return {hBox, box.Text(NO_ID), box.ShowsIcon()};
+}
+
+CNonagridSession::CNonagridSession(const std::string& strExePath)
+    : m_app(strExePath), m_main(m_app.WaitForDialog(MAIN_CAPTION, nullptr, START_TIMEOUT_MS)),
+      m_cells(FindCells(m_main)), m_hStep(m_main.Item(IDC_STEP)), m_fence(m_hStep) {
+    Settle();
+}
+
+void CNonagridSession::Settle() const {
+    m_fence.Pass();
+    PaintNow(m_main.GetHwnd());
+    m_main.WaitIdle();
+}
+
+void CNonagridSession::Type(const Grid& grid) const {
+    Type(TextsOf(grid));
+}
+
+void CNonagridSession::Type(const CellTexts& texts) const {
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        SetTextOf(m_cells[k], texts[k]);
+    }
+}
+
+CellTexts CNonagridSession::Cells() const {
+    CellTexts texts;
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        // A cell holds at most a few characters: one message each, not two.
+        char szText[16] = "";
+        SendTimed(m_cells[k], WM_GETTEXT, sizeof szText, reinterpret_cast<LPARAM>(szText));
+        texts[k] = szText;
+    }
+    return texts;
+}
+
+int CNonagridSession::Progress() const {
+    return m_main.ProgressPos(IDC_PROGRESS);
+}
+
+void CNonagridSession::SelectSpeed(int nSpeedId) const {
+    for (const int nId : {IDC_SPEED_SLOW, IDC_SPEED_MEDIUM, IDC_SPEED_FAST}) {
+        m_main.SetCheck(nId, nId == nSpeedId ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+void CNonagridSession::Click(int nId) const {
+    m_main.Click(nId);
+}
+
+CRemoteDialog CNonagridSession::WaitForBox(const std::string& strCaption) const {
+    return CRemoteDialog(m_app.WaitForDialog(strCaption, m_main.GetHwnd()));
+}
+
+HWND CNonagridSession::WaitForMessageBox(DWORD dwTimeoutMs, DWORD dwIntervalMs) const {
+    return m_app.WaitForDialog(MAIN_CAPTION, m_main.GetHwnd(), dwTimeoutMs, dwIntervalMs);
+}
+
+CMessageSeen CNonagridSession::WaitForMessage(DWORD dwTimeoutMs) const {
+    return ReadMessageBox(WaitForMessageBox(dwTimeoutMs));
+}
+
+void CNonagridSession::CloseBox(HWND hBox) const {
+    PostTo(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+    m_app.WaitUntilGone(hBox);
+    Settle();
+}
+
+} // namespace remote

@@ -1,0 +1,20 @@
+#include "remote/NonagridWindows.h"
+
+#include <iterator>
+
+namespace remote {
+
+std::vector<CTemplateItem> MainTemplateItems() {
+    std::vector<CTemplateItem> items;
+    for (int nRow = 0; nRow < GRID_SIDE; ++nRow) {
+        for (int nColumn = 0; nColumn < GRID_SIDE; ++nColumn) {
+            items.push_back({IDC_CELL_FIRST + CellIndex(nRow, nColumn), "Edit", "",
+                             CELL_X_DLU[nColumn], CELL_Y_DLU[nRow], CELL_WIDTH_DLU, CELL_HEIGHT_DLU,
+                             CELL_STYLE, CELL_EX_STYLE});
+        }
+    }
+    items.insert(items.end(), std::begin(MAIN_CONTROLS), std::end(MAIN_CONTROLS));
+    return items;
+}
+
+} // namespace remote
