@@ -2,43 +2,19 @@
 // solve but no timer, and each click of the hidden "Step it" button takes one step. After each
 // step the cells, the progress bar and the cell colours on the display must show that step.
 #include "SolvingTest.h"
+#include "tests/data/WorkedExampleTrace.h"
 
 namespace e2e {
 
 namespace {
 
-// What a step does to the cells.
-enum class Shown { Placed, Nothing, Emptied, Replaced };
-
-struct CTraceStep {
-    int nProgress; // the position the step sets: the filled count before it
-    Shown shown;
-    int nRow;
-    int nColumn;
-    int nValue;
-};
-
-// Steps 1 to 13 of the worked example. Steps 7 and 8 fall back: (1,5) has no open value, then
-// level 5 has no value left and (0,5) empties; at step 9, 9 replaces 5 at (0,4).
-const CTraceStep WORKED_TRACE[] = {
-    {42, Shown::Placed, 2, 3, 6},  {43, Shown::Placed, 3, 4, 4},  {44, Shown::Placed, 8, 5, 1},
-    {45, Shown::Placed, 8, 8, 9},  {46, Shown::Placed, 0, 4, 5},  {47, Shown::Placed, 0, 5, 2},
-    {48, Shown::Nothing, 0, 0, 0}, {48, Shown::Emptied, 0, 5, 0}, {47, Shown::Replaced, 0, 4, 9},
-    {47, Shown::Placed, 0, 5, 2},  {48, Shown::Placed, 1, 5, 5},  {49, Shown::Placed, 1, 4, 8},
-    {50, Shown::Placed, 0, 1, 5},
-};
-constexpr int TRACED_STEPS = sizeof WORKED_TRACE / sizeof WORKED_TRACE[0];
-// From step 14 every step places one digit of the solution, until step 43 fills the grid by
-// placing 2 at (7,6); step 44 finds it full.
-constexpr int LAST_PLACEMENT = 43;
-
 // A digit placed shows on light yellow and a digit gone on light red; a digit replaced by
 // another keeps the colour it had, here light green like every unchanged cell.
 CellColours ColoursAfter(const CTraceStep& step) {
-    switch (step.shown) {
-    case Shown::Placed:
+    switch (step.change) {
+    case TraceChange::Placed:
         return ColoursOf(LIGHT_GREEN, {{step.nRow, step.nColumn, LIGHT_YELLOW}});
-    case Shown::Emptied:
+    case TraceChange::Emptied:
         return ColoursOf(LIGHT_GREEN, {{step.nRow, step.nColumn, LIGHT_RED}});
     default:
         return ColoursOf(LIGHT_GREEN);
@@ -47,24 +23,9 @@ CellColours ColoursAfter(const CTraceStep& step) {
 
 // What the cells show after the step, from what they showed before it.
 void ApplyStep(const CTraceStep& step, CellTexts& shown) {
-    if (step.shown != Shown::Nothing) {
-        shown[step.nRow * GRID_SIDE + step.nColumn] =
-            step.nValue == 0 ? "" : std::to_string(step.nValue);
+    if (step.change != TraceChange::Nothing) {
+        shown[CellIndex(step.nRow, step.nColumn)] = CellText(step.nValue);
     }
-}
-
-// The only cell whose text differs, or -1 when none or several do.
-int OnlyChange(const CellTexts& before, const CellTexts& after) {
-    int nChanged = -1;
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        if (before[k] != after[k]) {
-            if (nChanged >= 0) {
-                return -1;
-            }
-            nChanged = k;
-        }
-    }
-    return nChanged;
 }
 
 } // namespace
@@ -101,29 +62,12 @@ TEST_F(StepByStepTest, EachStepShowsItsCellsProgressAndColours) {
     ASSERT_EQ(1, Progress()) << "the start sets no progress";
     ASSERT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
 
-    for (int i = 0; i < TRACED_STEPS; ++i) {
+    const CellTexts solution = TextsOf(Puzzle("worked-example-solution"));
+    // Every step up to the one that finds the grid full, which shows the box.
+    for (int i = 0; WORKED_TRACE[i].change != TraceChange::Solved; ++i) {
         ExpectTracedStep(i, shown);
     }
-
-    const CellTexts solution = TextsOf(Puzzle("worked-example-solution"));
-    for (int nStep = TRACED_STEPS + 1; nStep <= LAST_PLACEMENT; ++nStep) {
-        SCOPED_TRACE("step " + std::to_string(nStep));
-        Step();
-        const CellTexts seen = Cells();
-        const int k = OnlyChange(shown, seen);
-        ASSERT_GE(k, 0) << "expected one digit placed, saw changes: " << Differences(shown, seen);
-        EXPECT_EQ(Quote(""), Quote(shown[k])) << "expected cell " << k << " empty before";
-        EXPECT_EQ(Quote(solution[k]), Quote(seen[k])) << "placed into cell " << k;
-        // Step 14 sets 51, and each step finds one more digit in the grid.
-        EXPECT_EQ(nStep + 37, Progress());
-        const int nRow = k / GRID_SIDE;
-        const int nColumn = k % GRID_SIDE;
-        const CellColours expected = ColoursOf(LIGHT_GREEN, {{nRow, nColumn, LIGHT_YELLOW}});
-        const CellColours colours = Colours();
-        EXPECT_TRUE(SameColours(expected, colours));
-        shown = seen;
-    }
-    EXPECT_EQ(Quote("2"), Quote(shown[7 * GRID_SIDE + 6])) << "the last placement is (7,6)";
+    EXPECT_EQ(Quote("2"), Quote(shown[CellIndex(7, 6)])) << "the last placement is (7,6)";
     ASSERT_TRUE(SameTexts(solution, shown));
 
     Click(IDC_STEP);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "remote/PuzzleFile.h"
+#include "tests/data/WorkedExampleTrace.h"
 #include "tests/native/RecordingSearch.h"
 
 namespace {
@@ -88,61 +89,28 @@ TEST_F(SteppingSearch, StepDoesNothingBeforeAnyRun) {
 
 // ---- The worked example, step by step
 
-enum class Change { Place, None, Empty, Solved };
-
-struct WorkedStep {
-    int nProgress;
-    Change nChange;
-    int nRow; // the cell placed or emptied
-    int nCol;
-    int nValue;
-    int nDepth; // after the step
-};
-
-// Steps 7 and 8 are the two fall-backs: (1,5) has no open value, then level 5 has none left.
-const WorkedStep WORKED_STEPS[] = {
-    {42, Change::Place, 2, 3, 6, 1},  {43, Change::Place, 3, 4, 4, 2},
-    {44, Change::Place, 8, 5, 1, 3},  {45, Change::Place, 8, 8, 9, 4},
-    {46, Change::Place, 0, 4, 5, 5},  {47, Change::Place, 0, 5, 2, 6},
-    {48, Change::None, 0, 0, 0, 5},   {48, Change::Empty, 0, 5, 0, 4},
-    {47, Change::Place, 0, 4, 9, 5},  {47, Change::Place, 0, 5, 2, 6},
-    {48, Change::Place, 1, 5, 5, 7},  {49, Change::Place, 1, 4, 8, 8},
-    {50, Change::Place, 0, 1, 5, 9},  {51, Change::Place, 0, 8, 6, 10},
-    {52, Change::Place, 2, 1, 2, 11}, {53, Change::Place, 2, 0, 1, 12},
-    {54, Change::Place, 1, 0, 6, 13}, {55, Change::Place, 2, 7, 5, 14},
-    {56, Change::Place, 2, 8, 4, 15}, {57, Change::Place, 4, 1, 8, 16},
-    {58, Change::Place, 3, 1, 9, 17}, {59, Change::Place, 6, 1, 6, 18},
-    {60, Change::Place, 1, 7, 1, 19}, {61, Change::Place, 1, 8, 2, 20},
-    {62, Change::Place, 5, 8, 3, 21}, {63, Change::Place, 4, 8, 5, 22},
-    {64, Change::Place, 3, 8, 8, 23}, {65, Change::Place, 3, 7, 2, 24},
-    {66, Change::Place, 3, 0, 5, 25}, {67, Change::Place, 4, 0, 3, 26},
-    {68, Change::Place, 4, 6, 4, 27}, {69, Change::Place, 5, 0, 2, 28},
-    {70, Change::Place, 5, 6, 6, 29}, {71, Change::Place, 5, 7, 9, 30},
-    {72, Change::Place, 6, 7, 8, 31}, {73, Change::Place, 6, 8, 1, 32},
-    {74, Change::Place, 7, 0, 8, 33}, {75, Change::Place, 6, 2, 2, 34},
-    {76, Change::Place, 6, 6, 5, 35}, {77, Change::Place, 6, 4, 3, 36},
-    {78, Change::Place, 7, 2, 3, 37}, {79, Change::Place, 7, 4, 5, 38},
-    {80, Change::Place, 7, 6, 2, 39}, {81, Change::Solved, 0, 0, 0, 39},
-};
-const int WORKED_STEP_COUNT = sizeof(WORKED_STEPS) / sizeof(WORKED_STEPS[0]);
-
 // Runs steps nFirst to the end (1-based) and checks each against the table.
 void ExpectWorkedStepsFrom(CRecordingSearch& search, int nFirst) {
-    for (int i = nFirst - 1; i < WORKED_STEP_COUNT; ++i) {
-        const WorkedStep& s = WORKED_STEPS[i];
+    for (int i = nFirst - 1; i < WORKED_TRACE_STEPS; ++i) {
+        const CTraceStep& s = WORKED_TRACE[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
         const Grid before = search.Refreshes().back();
         const Events events = search.Step();
         EXPECT_EQ(search.Depth(), s.nDepth);
-        if (s.nChange == Change::Solved) {
+        if (s.change == TraceChange::Solved) {
             EXPECT_EQ(events, SOLVED_STEP);
             EXPECT_EQ(Changes(before, search.Refreshes().back()), "none");
             continue;
         }
         EXPECT_EQ(events, (Events{"progress " + std::to_string(s.nProgress), "refresh"}));
+        const int k = CellIndex(s.nRow, s.nColumn);
+        if (s.change == TraceChange::Placed || s.change == TraceChange::Replaced) {
+            EXPECT_EQ(before[k] == 0, s.change == TraceChange::Placed)
+                << "a placement fills an empty cell, a replacement one that holds a digit";
+        }
         Grid expected = before;
-        if (s.nChange != Change::None) {
-            expected[CellIndex(s.nRow, s.nCol)] = s.nValue;
+        if (s.change != TraceChange::Nothing) {
+            expected[k] = s.nValue;
         }
         EXPECT_EQ(Changes(before, search.Refreshes().back()), Changes(before, expected));
     }
