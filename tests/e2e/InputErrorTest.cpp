@@ -49,28 +49,22 @@ TEST_P(InputErrorTest, ShowsItsErrorBoxAndStartsNoTimer) {
     EXPECT_EQ(81, Progress()) << "the finished solve left the bar at 81";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , InputErrorTest,
     testing::Values(
-        CInputErrorCase{"LetterBeforeDigit", "empty", 3, 7, "x5",
-                        "ERROR - Bad Cell Data\nin Spot [3] [7]"},
-        CInputErrorCase{"Zero", "empty", 8, 8, "0",
-                        "ERROR - Cells must have values between 1 and 9\n in Cell [8] [8]"},
-        CInputErrorCase{"Ten", "empty", 2, 5, "10",
-                        "ERROR - Cells must have values between 1 and 9\n in Cell [2] [5]"},
-        CInputErrorCase{"Negative", "empty", 6, 1, "-5",
-                        "ERROR - Cells must have values between 1 and 9\n in Cell [6] [1]"},
+        CInputErrorCase{"LetterBeforeDigit", "empty", 3, 7, "x5", "ERROR - Bad Cell Data\nin Spot [3] [7]"},
+        CInputErrorCase{"Zero", "empty", 8, 8, "0", "ERROR - Cells must have values between 1 and 9\n in Cell [8] [8]"},
+        CInputErrorCase{"Ten", "empty", 2, 5, "10", "ERROR - Cells must have values between 1 and 9\n in Cell [2] [5]"},
+        CInputErrorCase{"Negative", "empty", 6, 1, "-5", "ERROR - Cells must have values between 1 and 9\n in Cell [6] [1]"},
         // Duplicates count rows and columns from 1.
-        CInputErrorCase{"RepeatInRow", "repeat-in-row", 0, 0, nullptr,
-                        "Cell [1][1] and Cell [1][5]\nare duplicated in same row"},
-        CInputErrorCase{"RepeatInColumn", "repeat-in-column", 0, 0, nullptr,
-                        "Cell [1][3] and Cell [7][3]\nare duplicated in same column"},
-        CInputErrorCase{"RepeatInMacroCell", "repeat-in-macro-cell", 0, 0, nullptr,
-                        "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
+        CInputErrorCase{"RepeatInRow", "repeat-in-row", 0, 0, nullptr, "Cell [1][1] and Cell [1][5]\nare duplicated in same row"},
+        CInputErrorCase{"RepeatInColumn", "repeat-in-column", 0, 0, nullptr, "Cell [1][3] and Cell [7][3]\nare duplicated in same column"},
+        CInputErrorCase{"RepeatInMacroCell", "repeat-in-macro-cell", 0, 0, nullptr, "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
         // The cells are read before the duplicate check: a bad text after the repeat wins.
-        CInputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x",
-                        "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
+        CInputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x", "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
     [](const testing::TestParamInfo<CInputErrorCase>& error) { return error.param.pszName; });
+// clang-format on
 
 using FailedStartTest = CSolvingTest;
 

@@ -205,16 +205,13 @@ TEST_P(TabOrderTest, VisitsOnlyThePushButtonsAndTheCheckedSpeed) {
 // Tab reaches a radio group at its checked button: checking a radio button gives it
 // WS_TABSTOP. So the checked speed, "Medium" at the start, is in the cycle; the cells, the
 // unchecked speeds and the hidden "Step it" never are.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , TabOrderTest,
-    testing::Values(CTabCase{"Forwards",
-                             false,
-                             {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR,
-                              IDC_HIDE_SOLUTION}},
-                    CTabCase{"Backwards",
-                             true,
-                             {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR,
-                              IDC_SPEED_MEDIUM}}),
+    testing::Values(
+        CTabCase{"Forwards", false, {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR, IDC_HIDE_SOLUTION}},
+        CTabCase{"Backwards", true, {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR, IDC_SPEED_MEDIUM}}),
     [](const testing::TestParamInfo<CTabCase>& tab) { return tab.param.pszName; });
+// clang-format on
 
 } // namespace e2e

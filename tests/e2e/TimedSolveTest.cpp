@@ -54,6 +54,7 @@ TEST_P(OutcomeTest, EndsInAPlainBoxWithTheTimerStopped) {
     EXPECT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , OutcomeTest,
     testing::Values(
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No refresh after the start's: the cells keep the puzzle, the bar its 16 givens.
         COutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION, "dead-cell", 16}),
     [](const testing::TestParamInfo<COutcomeCase>& outcome) { return outcome.param.pszName; });
+// clang-format on
 
 // The speed selected when "Solve it!" is clicked, another one selected once the solve runs,
 // and the pace that follows.
@@ -122,14 +124,17 @@ TEST_P(SpeedTest, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
         << " ms each; the timer's interval is " << speed.dwIntervalMs << " ms";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , SpeedTest,
-    testing::Values(CSpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 3},
-                    CSpeedCase{"Medium", IDC_SPEED_MEDIUM, IDC_SPEED_MEDIUM, 70, 5},
-                    CSpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
-                    CSpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 3},
-                    CSpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
+    testing::Values(
+        CSpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 3},
+        CSpeedCase{"Medium", IDC_SPEED_MEDIUM, IDC_SPEED_MEDIUM, 70, 5},
+        CSpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
+        CSpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 3},
+        CSpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
     [](const testing::TestParamInfo<CSpeedCase>& speed) { return speed.param.pszName; });
+// clang-format on
 
 using RunningSolveTest = CSolvingTest;
 

@@ -83,6 +83,7 @@ TEST_P(BranchCell, IsTheFirstEmptyCellWithFewestOpenValues) {
     EXPECT_EQ(GridOf(*pBoard), expected) << "only the branch cell may change, to its first value";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Grids, BranchCell,
     testing::Values(
@@ -93,9 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         // (0,0), (0,7) and (0,8) tie at three open values.
         BranchCase{"open-2-5-7", 3, 0, 0, 2, 1},
         // The first cell without any open value, despite cells with one before it.
-        BranchCase{"dead-cell", 0, 2, 1, 0, 0}, BranchCase{"empty", 9, 0, 0, 1, 1},
+        BranchCase{"dead-cell", 0, 2, 1, 0, 0},
+        BranchCase{"empty", 9, 0, 0, 1, 1},
         // A full grid has no branch cell: nothing is tried.
         BranchCase{"worked-example-solution", 9, 0, 0, 0, 0}));
+// clang-format on
 
 TEST(Board, ExcludesADigitFromItsRowColumnAndMacroCellOnly) {
     auto pBoard = LoadedBoard("center-five");
@@ -185,15 +188,19 @@ TEST_P(Consistency, SeesEveryRepeatedDigit) {
     EXPECT_EQ(pBoard->IsConsistent(), GetParam().nConsistent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, Consistency,
-                         testing::Values(ConsistencyCase{"repeat-in-row", 0},
-                                         ConsistencyCase{"repeat-in-column", 0},
-                                         // Different rows and columns: only the box sees it.
-                                         ConsistencyCase{"repeat-in-macro-cell", 0},
-                                         ConsistencyCase{"solved-with-repeat", 0},
-                                         ConsistencyCase{"empty", 1},
-                                         ConsistencyCase{"worked-example", 1},
-                                         ConsistencyCase{"worked-example-solution", 1}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Grids, Consistency,
+    testing::Values(
+        ConsistencyCase{"repeat-in-row", 0},
+        ConsistencyCase{"repeat-in-column", 0},
+        // Different rows and columns: only the box sees it.
+        ConsistencyCase{"repeat-in-macro-cell", 0},
+        ConsistencyCase{"solved-with-repeat", 0},
+        ConsistencyCase{"empty", 1},
+        ConsistencyCase{"worked-example", 1},
+        ConsistencyCase{"worked-example-solution", 1}));
+// clang-format on
 
 TEST(Board, LoadGridForgetsWhatAnEarlierSolveLeft) {
     auto pBoard = LoadedBoard("worked-example");

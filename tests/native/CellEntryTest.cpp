@@ -90,30 +90,44 @@ TEST_P(CellText, ReadsAsPercentDOnTheFirstTwoCharacters) {
     EXPECT_EQ(error.nOtherCol, -1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, CellText,
     testing::Values(
         // Only an empty text is an empty cell.
-        TextCase{"", 0, 0, Verdict::Digit}, TextCase{"0", 1, 0, Verdict::OutOfRange},
-        TextCase{"1", 1, 1, Verdict::Digit}, TextCase{"9", 1, 9, Verdict::Digit},
-        TextCase{"05", 1, 5, Verdict::Digit}, TextCase{"10", 1, 10, Verdict::OutOfRange},
+        TextCase{"", 0, 0, Verdict::Digit},
+        TextCase{"0", 1, 0, Verdict::OutOfRange},
+        TextCase{"1", 1, 1, Verdict::Digit},
+        TextCase{"9", 1, 9, Verdict::Digit},
+        TextCase{"05", 1, 5, Verdict::Digit},
+        TextCase{"10", 1, 10, Verdict::OutOfRange},
         TextCase{"99", 1, 99, Verdict::OutOfRange},
         // Cut to two characters before converting.
-        TextCase{"123", 1, 12, Verdict::OutOfRange}, TextCase{" 12", 1, 1, Verdict::Digit},
+        TextCase{"123", 1, 12, Verdict::OutOfRange},
+        TextCase{" 12", 1, 1, Verdict::Digit},
         TextCase{"-12", 1, -1, Verdict::OutOfRange},
         TextCase{"7777777", 1, 77, Verdict::OutOfRange},
         // What follows the number is ignored.
-        TextCase{"5x", 1, 5, Verdict::Digit}, TextCase{"5-", 1, 5, Verdict::Digit},
+        TextCase{"5x", 1, 5, Verdict::Digit},
+        TextCase{"5-", 1, 5, Verdict::Digit},
         TextCase{"1 2", 1, 1, Verdict::Digit},
         // Leading white space is skipped, a sign is read.
-        TextCase{" 5", 1, 5, Verdict::Digit}, TextCase{"\t7", 1, 7, Verdict::Digit},
-        TextCase{"\n3", 1, 3, Verdict::Digit}, TextCase{"+5", 1, 5, Verdict::Digit},
-        TextCase{"-5", 1, -5, Verdict::OutOfRange}, TextCase{"-0", 1, 0, Verdict::OutOfRange},
+        TextCase{" 5", 1, 5, Verdict::Digit},
+        TextCase{"\t7", 1, 7, Verdict::Digit},
+        TextCase{"\n3", 1, 3, Verdict::Digit},
+        TextCase{"+5", 1, 5, Verdict::Digit},
+        TextCase{"-5", 1, -5, Verdict::OutOfRange},
+        TextCase{"-0", 1, 0, Verdict::OutOfRange},
         // No number at all.
-        TextCase{"x5", 0, 0, Verdict::BadData}, TextCase{"x", 0, 0, Verdict::BadData},
-        TextCase{" ", 0, 0, Verdict::BadData}, TextCase{"  5", 0, 0, Verdict::BadData},
-        TextCase{"-", 0, 0, Verdict::BadData}, TextCase{"+", 0, 0, Verdict::BadData},
-        TextCase{"+-", 0, 0, Verdict::BadData}, TextCase{"- 5", 0, 0, Verdict::BadData}));
+        TextCase{"x5", 0, 0, Verdict::BadData},
+        TextCase{"x", 0, 0, Verdict::BadData},
+        TextCase{" ", 0, 0, Verdict::BadData},
+        TextCase{"  5", 0, 0, Verdict::BadData},
+        TextCase{"-", 0, 0, Verdict::BadData},
+        TextCase{"+", 0, 0, Verdict::BadData},
+        TextCase{"+-", 0, 0, Verdict::BadData},
+        TextCase{"- 5", 0, 0, Verdict::BadData}));
+// clang-format on
 
 // ---- Messages and positions of reading faults
 
@@ -142,15 +156,15 @@ TEST_P(ReadFault, MessageCountsFromZero) {
     EXPECT_EQ(error.nCol, c.nCol);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadFault,
     testing::Values(
         ReadFaultCase{0, 0, "x", "ERROR - Bad Cell Data\nin Spot [0] [0]"},
         ReadFaultCase{2, 7, "-", "ERROR - Bad Cell Data\nin Spot [2] [7]"},
-        ReadFaultCase{8, 8, "0",
-                      "ERROR - Cells must have values between 1 and 9\n in Cell [8] [8]"},
-        ReadFaultCase{6, 1, "10",
-                      "ERROR - Cells must have values between 1 and 9\n in Cell [6] [1]"}));
+        ReadFaultCase{8, 8, "0", "ERROR - Cells must have values between 1 and 9\n in Cell [8] [8]"},
+        ReadFaultCase{6, 1, "10", "ERROR - Cells must have values between 1 and 9\n in Cell [6] [1]"}));
+// clang-format on
 
 TEST(ParseCellTexts, ReportsOnlyTheFirstFaultyCell) {
     CCellTexts texts;
@@ -252,92 +266,28 @@ const EntryFault ROW = EntryFault::DuplicateInRow;
 const EntryFault COLUMN = EntryFault::DuplicateInColumn;
 const EntryFault BOX = EntryFault::DuplicateInMacroCell;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Duplicate,
     testing::Values(
-        DuplicateCase{{{0, 0, 5}, {0, 4, 5}},
-                      ROW,
-                      0,
-                      0,
-                      0,
-                      4,
-                      "Cell [1][1] and Cell [1][5]\nare duplicated in same row"},
-        DuplicateCase{{{0, 2, 7}, {6, 2, 7}},
-                      COLUMN,
-                      0,
-                      2,
-                      6,
-                      2,
-                      "Cell [1][3] and Cell [7][3]\nare duplicated in same column"},
-        DuplicateCase{{{0, 0, 4}, {1, 1, 4}},
-                      BOX,
-                      0,
-                      0,
-                      1,
-                      1,
-                      "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
-        DuplicateCase{{{7, 7, 1}, {8, 8, 1}},
-                      BOX,
-                      7,
-                      7,
-                      8,
-                      8,
-                      "Cell [8][8] and Cell [9][9]\nare duplicated in same Macro Cell"},
+        DuplicateCase{{{0, 0, 5}, {0, 4, 5}}, ROW, 0, 0, 0, 4, "Cell [1][1] and Cell [1][5]\nare duplicated in same row"},
+        DuplicateCase{{{0, 2, 7}, {6, 2, 7}}, COLUMN, 0, 2, 6, 2, "Cell [1][3] and Cell [7][3]\nare duplicated in same column"},
+        DuplicateCase{{{0, 0, 4}, {1, 1, 4}}, BOX, 0, 0, 1, 1, "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
+        DuplicateCase{{{7, 7, 1}, {8, 8, 1}}, BOX, 7, 7, 8, 8, "Cell [8][8] and Cell [9][9]\nare duplicated in same Macro Cell"},
         // Reported from the earlier cell in row-major order.
-        DuplicateCase{{{4, 5, 9}, {3, 3, 9}},
-                      BOX,
-                      3,
-                      3,
-                      4,
-                      5,
-                      "Cell [4][4] and Cell [5][6]\nare duplicated in same Macro Cell"},
+        DuplicateCase{{{4, 5, 9}, {3, 3, 9}}, BOX, 3, 3, 4, 5, "Cell [4][4] and Cell [5][6]\nare duplicated in same Macro Cell"},
         // (0,5) comes before the row pair (0,7)-(0,8).
-        DuplicateCase{{{0, 7, 1}, {0, 8, 1}, {0, 5, 8}, {8, 5, 8}},
-                      COLUMN,
-                      0,
-                      5,
-                      8,
-                      5,
-                      "Cell [1][6] and Cell [9][6]\nare duplicated in same column"},
+        DuplicateCase{{{0, 7, 1}, {0, 8, 1}, {0, 5, 8}, {8, 5, 8}}, COLUMN, 0, 5, 8, 5, "Cell [1][6] and Cell [9][6]\nare duplicated in same column"},
         // A row partner wins over a column partner, a column partner over a box partner.
-        DuplicateCase{{{0, 0, 3}, {0, 8, 3}, {8, 0, 3}},
-                      ROW,
-                      0,
-                      0,
-                      0,
-                      8,
-                      "Cell [1][1] and Cell [1][9]\nare duplicated in same row"},
-        DuplicateCase{{{0, 0, 6}, {1, 2, 6}, {5, 0, 6}},
-                      COLUMN,
-                      0,
-                      0,
-                      5,
-                      0,
-                      "Cell [1][1] and Cell [6][1]\nare duplicated in same column"},
+        DuplicateCase{{{0, 0, 3}, {0, 8, 3}, {8, 0, 3}}, ROW, 0, 0, 0, 8, "Cell [1][1] and Cell [1][9]\nare duplicated in same row"},
+        DuplicateCase{{{0, 0, 6}, {1, 2, 6}, {5, 0, 6}}, COLUMN, 0, 0, 5, 0, "Cell [1][1] and Cell [6][1]\nare duplicated in same column"},
         // Within the box, row by row.
-        DuplicateCase{{{0, 0, 4}, {2, 1, 4}, {1, 2, 4}},
-                      BOX,
-                      0,
-                      0,
-                      1,
-                      2,
-                      "Cell [1][1] and Cell [2][3]\nare duplicated in same Macro Cell"},
+        DuplicateCase{{{0, 0, 4}, {2, 1, 4}, {1, 2, 4}}, BOX, 0, 0, 1, 2, "Cell [1][1] and Cell [2][3]\nare duplicated in same Macro Cell"},
         // A partner in both the row and the box is a row duplicate.
-        DuplicateCase{{{0, 0, 2}, {0, 1, 2}},
-                      ROW,
-                      0,
-                      0,
-                      0,
-                      1,
-                      "Cell [1][1] and Cell [1][2]\nare duplicated in same row"},
+        DuplicateCase{{{0, 0, 2}, {0, 1, 2}}, ROW, 0, 0, 0, 1, "Cell [1][1] and Cell [1][2]\nare duplicated in same row"},
         // Within the row, the first partner along it.
-        DuplicateCase{{{4, 1, 5}, {4, 8, 5}, {4, 3, 5}},
-                      ROW,
-                      4,
-                      1,
-                      4,
-                      3,
-                      "Cell [5][2] and Cell [5][4]\nare duplicated in same row"}));
+        DuplicateCase{{{4, 1, 5}, {4, 8, 5}, {4, 3, 5}}, ROW, 4, 1, 4, 3, "Cell [5][2] and Cell [5][4]\nare duplicated in same row"}));
+// clang-format on
 
 TEST(FindDuplicate, AcceptsGridsWithoutRepeatedDigits) {
     EntryError error{};

@@ -190,6 +190,7 @@ TEST_P(WholeRun, EndsAsExpected) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, WholeRun,
     testing::Values(
@@ -203,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"worked-example-solution", "worked-example-solution", 1, 0, 0, SOLVED_STEP},
         // Falls back from level 0 at once; no refresh, the bar shows the 16 givens.
         RunCase{"dead-cell", nullptr, 1, 1, -1, {"progress 16", "stop timer", NO_SOLUTION}}));
+// clang-format on
 
 TEST_F(SteppingSearch, OneEmptyCellIsPlacedInOneStep) {
     StartOn("one-empty");
@@ -270,19 +272,15 @@ TEST_P(FailedStartDuringRun, RunGoesOnAsBefore) {
     EXPECT_EQ(m_pSearch->CurrentGrid(), LoadPuzzle("worked-example-solution"));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cells, FailedStartDuringRun,
     testing::Values(
         // A full grid in the current grid must not pass for a solution.
-        FailedStartCase{"solved-with-repeat",
-                        nullptr,
-                        {"read controls", "read cells", "check duplicates",
-                         "message Cell [1][1] and Cell [1][2]\nare duplicated in same row"}},
+        FailedStartCase{"solved-with-repeat", nullptr, {"read controls", "read cells", "check duplicates", "message Cell [1][1] and Cell [1][2]\nare duplicated in same row"}},
         // The read stops at (8,8) with the 80 cells before it written.
-        FailedStartCase{
-            "worked-example-solution",
-            "x",
-            {"read controls", "read cells", "message ERROR - Bad Cell Data\nin Spot [8] [8]"}}));
+        FailedStartCase{"worked-example-solution", "x", {"read controls", "read cells", "message ERROR - Bad Cell Data\nin Spot [8] [8]"}}));
+// clang-format on
 
 // A run that fell back to level 0 keeps that level's place among its candidates: the failed
 // start must not send it back to a level it has used up.

@@ -51,7 +51,10 @@ struct IconLayout {
     bool bLines; // a black line just before the middle and the last squares
 };
 
-const IconLayout kLayouts[] = {{32, 11, 22, true}, {16, 5, 11, false}};
+const IconLayout kLayouts[] = {
+    {32, 11, 22, true},
+    {16, 5, 11, false},
+};
 const char* const kSquares[3] = {"RGB", "BRG", "GBR"};
 
 int Square(const IconLayout& layout, int nPixel) {

@@ -111,7 +111,14 @@ TEST(InfoBox, OwnTextsHaveTheirLinesVersionAndAddress) {
         int nId;
         std::size_t nLines;
     } const kLineCounts[] = {
-        {kTextBId, 2}, {kTextEId, 3}, {kTextCId, 1}, {kTextFId, 3}, {kTextDId, 4}};
+        // clang-format off
+        {kTextBId, 2},
+        {kTextEId, 3},
+        {kTextCId, 1},
+        {kTextFId, 3},
+        {kTextDId, 4},
+        // clang-format on
+    };
     for (const auto& text : kLineCounts) {
         EXPECT_EQ(Lines(ControlWithId(dialog, text.nId)).size(), text.nLines)
             << Describe(ControlWithId(dialog, text.nId));
