@@ -14,7 +14,7 @@
 
 namespace {
 
-const UINT_PTR TIMER_ID = 1;
+constexpr UINT_PTR TIMER_ID = 1;
 
 struct CTickLog {
     UINT nIntervalMs;

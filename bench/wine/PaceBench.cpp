@@ -35,12 +35,12 @@ struct CSpeed {
     int nGiven; // cells of the hard-17 solution given: the run lasts a few seconds
 };
 
-const CSpeed SPEEDS[] = {
+constexpr CSpeed SPEEDS[] = {
     {"Fast", remote::IDC_SPEED_FAST, 10, 2},
     {"Medium", remote::IDC_SPEED_MEDIUM, 70, 25},
     {"Slow", remote::IDC_SPEED_SLOW, 200, 28},
 };
-const int SPEED_COUNT = sizeof SPEEDS / sizeof SPEEDS[0];
+constexpr int SPEED_COUNT = sizeof SPEEDS / sizeof SPEEDS[0];
 
 struct CRunResult {
     double dBareTicksPerS;

@@ -16,10 +16,10 @@ namespace {
 // 32-bit Windows keeps GdiSharedHandleTable. Each of its 65536 entries is 24 bytes; byte 14 holds
 // the object's kind, which freeing the entry clears (the type byte stays, for the next handle's
 // generation, and the address becomes a link of the free list).
-const SIZE_T PEB_GDI_TABLE_OFFSET = 0x94;
-const int GDI_TABLE_ENTRIES = 0x10000;
-const SIZE_T GDI_ENTRY_BYTES = 24;
-const SIZE_T GDI_ENTRY_KIND_OFFSET = 14;
+constexpr SIZE_T PEB_GDI_TABLE_OFFSET = 0x94;
+constexpr int GDI_TABLE_ENTRIES = 0x10000;
+constexpr SIZE_T GDI_ENTRY_BYTES = 24;
+constexpr SIZE_T GDI_ENTRY_KIND_OFFSET = 14;
 
 int CountGdiHandles(HANDLE hProcess) {
     PROCESS_BASIC_INFORMATION basic = {};

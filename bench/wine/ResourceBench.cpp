@@ -20,9 +20,9 @@ namespace winebench {
 
 namespace {
 
-const DWORD IDLE_MS = 5000;
-const int ANSWER_PROBES = 20;
-const int CELL_OF_ONE_EMPTY = 40; // (4, 4), the empty cell of "one-empty"
+constexpr DWORD IDLE_MS = 5000;
+constexpr int ANSWER_PROBES = 20;
+constexpr int CELL_OF_ONE_EMPTY = 40; // (4, 4), the empty cell of "one-empty"
 
 // CPU time the program's thread uses while nothing is asked of it. The wait is the measurement.
 double IdleCpuMs(const CThreadClock& clock) {

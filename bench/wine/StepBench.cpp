@@ -168,7 +168,7 @@ void SendCellRead(HWND hCell, int) {
     remote::SendTimed(hCell, WM_GETTEXT, sizeof szText, reinterpret_cast<LPARAM>(szText));
 }
 
-const COperation OPERATIONS[] = {
+constexpr COperation OPERATIONS[] = {
     {"PBM_SETPOS to a new position", remote::IDC_PROGRESS, SendProgress},
     {"WM_SETTEXT of a cell, new text", remote::IDC_CELL_FIRST + 40, SendCellText},
     {"WM_GETTEXT of a cell", remote::IDC_CELL_FIRST + 40, SendCellRead},

@@ -21,7 +21,7 @@ bool FileExists(const std::string& strPath) {
 
 } // namespace
 
-class Screenshot : public CSolvingTest {
+class ScreenshotTest : public CSolvingTest {
 protected:
     void SetUp() override {
         if (ShotDir().empty()) {
@@ -65,13 +65,13 @@ protected:
     }
 };
 
-TEST_F(Screenshot, FreshWindow) {
+TEST_F(ScreenshotTest, FreshWindow) {
     TakeShot("main-window");
 }
 
 // The worked example after its eighth step: the search has just fallen back and emptied the
 // light red (0,5), the other cells are light green and the bar stands at 48 of 81.
-TEST_F(Screenshot, Solving) {
+TEST_F(ScreenshotTest, Solving) {
     Type(Puzzle("worked-example"));
     SelectSpeed(0);
     Solve();
