@@ -108,13 +108,6 @@ void ExpectGridAfter(const remote::CNonagridSession& session, const Grid& puzzle
     }
 }
 
-void StartWithoutTimer(const remote::CNonagridSession& session, const Grid& puzzle) {
-    session.Type(puzzle);
-    session.SelectSpeed(0);
-    session.Click(remote::IDC_SOLVE);
-    session.Settle();
-}
-
 void PrintRow(const char* pszName, const CRoundTimes& step, const CRoundTimes& empty,
               const std::vector<double> CRoundTimes::*pPart) {
     const double dStep = Median(step.*pPart);
@@ -126,7 +119,7 @@ void MeasureSteps(const std::string& strExePath, int nSteps, int nBatch) {
     const CBenchPuzzle puzzle = NamedPuzzle("hard-17");
     const remote::CNonagridSession session(strExePath);
     const CThreadClock clock(session.Main().GetHwnd());
-    StartWithoutTimer(session, puzzle.grid);
+    session.StartStepping(puzzle.grid);
     TimeRound(session, [&] { SendStep(session); });
     ExpectNothingToPaint(session.Main());
     CRoundTimes step, empty;
@@ -203,7 +196,7 @@ void MeasureOutcomeBox(const std::string& strExePath, int nBoxes) {
     const remote::CNonagridSession session(strExePath);
     std::vector<double> latency;
     for (int i = 0; i < nBoxes; ++i) {
-        StartWithoutTimer(session, puzzle.grid);
+        session.StartStepping(puzzle.grid);
         TimeRound(session, [&] { SendStep(session); });
         // The last step opens the box, so its click is posted: a sent one would not return.
         const double dStartMs = NowMs();

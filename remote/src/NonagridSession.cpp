@@ -80,6 +80,18 @@ void CNonagridSession::Click(int nId) const {
     m_main.Click(nId);
 }
 
+void CNonagridSession::StartStepping(const Grid& grid) const {
+    Type(grid);
+    SelectSpeed(0);
+    Click(IDC_SOLVE);
+    Settle();
+}
+
+void CNonagridSession::Step() const {
+    Click(IDC_STEP);
+    Settle();
+}
+
 CRemoteDialog CNonagridSession::WaitForBox(const std::string& strCaption) const {
     return CRemoteDialog(m_app.WaitForDialog(strCaption, m_main.GetHwnd()));
 }

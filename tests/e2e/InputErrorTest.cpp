@@ -73,10 +73,7 @@ using FailedStartTest = CSolvingTest;
 // timer ticks would. Had the failed start sent the run back to level 0, whose only candidate
 // is used up, the next step would show "No solution was found".
 TEST_F(FailedStartTest, LeavesARunningSolveAsItWas) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(0);
-    Solve();
-    Settle();
+    StartStepping(Puzzle("worked-example"));
     for (int nStep = 1; nStep <= 3; ++nStep) {
         Step();
     }

@@ -72,10 +72,7 @@ TEST_F(ScreenshotTest, FreshWindow) {
 // The worked example after its eighth step: the search has just fallen back and emptied the
 // light red (0,5), the other cells are light green and the bar stands at 48 of 81.
 TEST_F(ScreenshotTest, Solving) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(0);
-    Solve();
-    Settle();
+    StartStepping(Puzzle("worked-example"));
     for (int nStep = 1; nStep <= 8; ++nStep) {
         Step();
     }

@@ -96,11 +96,6 @@ testing::AssertionResult SameColours(const CellColours& expected, const CellColo
            << "cell colours differ (expected vs seen): " << Differences(expected, seen);
 }
 
-void CSolvingTest::Step() const {
-    Click(IDC_STEP);
-    Settle();
-}
-
 bool CSolvingTest::MessageAppears(DWORD dwWaitMs, HWND hExcept) const {
     return WaitUntil(
         [this, hExcept] {

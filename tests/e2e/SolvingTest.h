@@ -52,8 +52,10 @@ protected:
     void SelectSpeed(int nSpeedId) const { Session().SelectSpeed(nSpeedId); }
     // Posted like the user's clicks; Step waits until the step has been taken.
     void Solve() const { Session().Click(IDC_SOLVE); }
-    void Step() const;
+    void Step() const { Session().Step(); }
     void Click(int nId) const { Session().Click(nId); }
+    // Starts a solve of the grid that takes a step at each Step alone.
+    void StartStepping(const Grid& grid) const { Session().StartStepping(grid); }
 
     // Waits for a message box (caption "Nonagrid", other than the main window) and reads it.
     CMessageSeen WaitForMessage(DWORD dwTimeoutMs = TIMEOUT_MS) const {

@@ -33,12 +33,7 @@ void ApplyStep(const CTraceStep& step, CellTexts& shown) {
 class StepByStepTest : public CSolvingTest {
 protected:
     // Starts the worked example with no timer; the start's refresh shows every cell unchanged.
-    void StartWorkedExample() {
-        Type(Puzzle("worked-example"));
-        SelectSpeed(0);
-        Solve();
-        Settle();
-    }
+    void StartWorkedExample() { StartStepping(Puzzle("worked-example")); }
 
     // Takes step i + 1 of the trace and checks what the window shows.
     void ExpectTracedStep(int i, CellTexts& shown) {

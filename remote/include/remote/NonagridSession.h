@@ -55,6 +55,11 @@ public:
     void SelectSpeed(int nSpeedId) const;
     // Posted like the user's click, so that a handler that opens a box does not block the caller.
     void Click(int nId) const;
+    // Types the grid and clicks "Solve it!" with no speed checked: the solve starts but no timer
+    // runs, and each Step takes one step of it.
+    void StartStepping(const Grid& grid) const;
+    // Clicks the hidden "Step it" button and settles: the step has then been taken and shown.
+    void Step() const;
 
     // Waits for a box other than the main window with this caption.
     CRemoteDialog WaitForBox(const std::string& strCaption) const;
