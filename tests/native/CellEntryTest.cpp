@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/CellEntry.h"
+#include "remote/CellTexts.h"
 #include "remote/PuzzleFile.h"
 
 namespace {
@@ -15,11 +16,7 @@ using remote::LoadPuzzle;
 class CCellTexts {
 public:
     void Set(int nRow, int nCol, const char* pszText) { m_texts[CellIndex(nRow, nCol)] = pszText; }
-    void SetDigits(const Grid& grid) {
-        for (int k = 0; k < GRID_CELLS; ++k) {
-            m_texts[k] = grid[k] == 0 ? std::string() : std::to_string(grid[k]);
-        }
-    }
+    void SetDigits(const Grid& grid) { m_texts = remote::TextsOf(grid); }
     int Parse(Grid& grid, EntryError& error) const {
         const char* apszTexts[GRID_CELLS];
         for (int k = 0; k < GRID_CELLS; ++k) {
@@ -29,7 +26,7 @@ public:
     }
 
 private:
-    std::string m_texts[GRID_CELLS];
+    remote::CellTexts m_texts;
 };
 
 // A grid whose every cell differs from the worked example's solution, so that a cell the
