@@ -40,9 +40,9 @@ std::vector<std::string> Lines(const std::string& strText) {
 
 } // namespace
 
-using AboutBoxTest = CNonagridTest;
+using AboutBox = CNonagridTest;
 
-TEST_F(AboutBoxTest, ShowsIconVersionAndThreeLinesOverTheDisabledMainWindow) {
+TEST_F(AboutBox, ShowsIconVersionAndThreeLinesOverTheDisabledMainWindow) {
     OpenAbout(Main());
     const CRemoteDialog about = WaitForBox(ABOUT_CAPTION);
     Settle();
@@ -66,9 +66,9 @@ TEST_F(AboutBoxTest, ShowsIconVersionAndThreeLinesOverTheDisabledMainWindow) {
     EXPECT_EQ("OK", about.Text(IDOK));
 }
 
-using InfoBoxTest = CNonagridTest;
+using InfoBox = CNonagridTest;
 
-TEST_F(InfoBoxTest, ShowsItsSixTextsTopToBottom) {
+TEST_F(InfoBox, ShowsItsSixTextsTopToBottom) {
     OpenInfo(Main());
     const CRemoteDialog info = WaitForBox(INFO_CAPTION);
     EXPECT_FALSE(::IsWindowEnabled(Main().GetHwnd()));
@@ -114,7 +114,7 @@ TEST_F(InfoBoxTest, ShowsItsSixTextsTopToBottom) {
 }
 
 // Which box, and how the user closes it.
-struct CBoxCase {
+struct BoxCase {
     const char* pszName;
     void (*pfnOpen)(const CRemoteDialog& main);
     const char* pszCaption;
@@ -122,7 +122,7 @@ struct CBoxCase {
 
 enum class CloseBy { OkButton, Enter, Escape };
 
-void PrintTo(const CBoxCase& box, std::ostream* pOut) {
+void PrintTo(const BoxCase& box, std::ostream* pOut) {
     *pOut << box.pszName;
 }
 
@@ -131,16 +131,16 @@ void PrintTo(CloseBy closeBy, std::ostream* pOut) {
     *pOut << names[static_cast<int>(closeBy)];
 }
 
-std::string BoxClosingName(const testing::TestParamInfo<std::tuple<CBoxCase, CloseBy>>& closing) {
+std::string BoxClosingName(const testing::TestParamInfo<std::tuple<BoxCase, CloseBy>>& closing) {
     return testing::PrintToString(std::get<0>(closing.param)) +
            testing::PrintToString(std::get<1>(closing.param));
 }
 
-class BoxClosingTest : public CNonagridTest,
-                       public testing::WithParamInterface<std::tuple<CBoxCase, CloseBy>> {};
+class BoxClosing : public CNonagridTest,
+                   public testing::WithParamInterface<std::tuple<BoxCase, CloseBy>> {};
 
-TEST_P(BoxClosingTest, ClosesAndGivesBackTheMainWindow) {
-    const CBoxCase& box = std::get<0>(GetParam());
+TEST_P(BoxClosing, ClosesAndGivesBackTheMainWindow) {
+    const BoxCase& box = std::get<0>(GetParam());
     box.pfnOpen(Main());
     const CRemoteDialog dialog = WaitForBox(box.pszCaption);
 
@@ -162,9 +162,9 @@ TEST_P(BoxClosingTest, ClosesAndGivesBackTheMainWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , BoxClosingTest,
-    testing::Combine(testing::Values(CBoxCase{"About", OpenAbout, ABOUT_CAPTION},
-                                     CBoxCase{"Info", OpenInfo, INFO_CAPTION}),
+    , BoxClosing,
+    testing::Combine(testing::Values(BoxCase{"About", OpenAbout, ABOUT_CAPTION},
+                                     BoxCase{"Info", OpenInfo, INFO_CAPTION}),
                      testing::Values(CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape)),
     BoxClosingName);
 

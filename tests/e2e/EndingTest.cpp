@@ -16,9 +16,9 @@ std::string EndingName(const testing::TestParamInfo<EndBy>& ending) {
     return testing::PrintToString(ending.param);
 }
 
-class EndingTest : public CNonagridTest, public testing::WithParamInterface<EndBy> {};
+class Ending : public CNonagridTest, public testing::WithParamInterface<EndBy> {};
 
-TEST_P(EndingTest, EndsTheProcessWithExitCodeZero) {
+TEST_P(Ending, EndsTheProcessWithExitCodeZero) {
     switch (GetParam()) {
     case EndBy::Escape:
         Main().PressKey(FocusIn(Main()), VK_ESCAPE);
@@ -39,7 +39,7 @@ TEST_P(EndingTest, EndsTheProcessWithExitCodeZero) {
     EXPECT_EQ(0u, App().WaitForExit());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EndingTest,
+INSTANTIATE_TEST_SUITE_P(, Ending,
                          testing::Values(EndBy::Escape, EndBy::EnterInACell, EndBy::CloseBox),
                          EndingName);
 

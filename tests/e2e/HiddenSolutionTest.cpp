@@ -12,7 +12,7 @@ constexpr char HINT[] = "To display a Cell's value\njust click that Cell";
 
 } // namespace
 
-class HiddenSolutionTest : public CSolvingTest {
+class HiddenSolution : public CSolvingTest {
 protected:
     // Solves the worked example at "Fast" and closes the outcome box.
     void SolveWorkedExample() const {
@@ -63,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(HiddenSolutionTest, ButtonShowsAHintSwitchingOnAndNothingSwitchingOff) {
+TEST_F(HiddenSolution, ButtonShowsAHintSwitchingOnAndNothingSwitchingOff) {
     Click(IDC_HIDE_SOLUTION);
     const CMessageSeen hint = WaitForMessage();
     EXPECT_EQ(Quote(HINT), Quote(hint.strText));
@@ -78,7 +78,7 @@ TEST_F(HiddenSolutionTest, ButtonShowsAHintSwitchingOnAndNothingSwitchingOff) {
     EXPECT_EQ("Hide Solution", ButtonText());
 }
 
-TEST_F(HiddenSolutionTest, HidesTheSolvedDigitsUntilTheirCellIsClicked) {
+TEST_F(HiddenSolution, HidesTheSolvedDigitsUntilTheirCellIsClicked) {
     SolveWorkedExample();
     HideSolution();
     const CellColours colours = Colours();
@@ -109,7 +109,7 @@ TEST_F(HiddenSolutionTest, HidesTheSolvedDigitsUntilTheirCellIsClicked) {
     EXPECT_EQ("", CellsThatLook(true, solution)) << "expected every digit visible";
 }
 
-TEST_F(HiddenSolutionTest, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) {
+TEST_F(HiddenSolution, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) {
     SolveWorkedExample();
     // What the user then types: a letter in (1,0), another digit in (5,8), (8,8) emptied.
     CellTexts typed = TextsOf(Puzzle("worked-example-solution"));

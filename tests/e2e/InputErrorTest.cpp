@@ -6,7 +6,7 @@ namespace e2e {
 
 // A grid from puzzles.txt, optionally with one cell's text replaced as a paste would put it,
 // and the message that "Solve it!" must show for it.
-struct CInputErrorCase {
+struct InputErrorCase {
     const char* pszName;
     const char* pszPuzzle;
     int nRow;
@@ -15,14 +15,14 @@ struct CInputErrorCase {
     const char* pszMessage;
 };
 
-void PrintTo(const CInputErrorCase& error, std::ostream* pOut) {
+void PrintTo(const InputErrorCase& error, std::ostream* pOut) {
     *pOut << error.pszName;
 }
 
-class InputErrorTest : public CSolvingTest, public testing::WithParamInterface<CInputErrorCase> {};
+class InputError : public CSolvingTest, public testing::WithParamInterface<InputErrorCase> {};
 
-TEST_P(InputErrorTest, ShowsItsErrorBoxAndStartsNoTimer) {
-    const CInputErrorCase& error = GetParam();
+TEST_P(InputError, ShowsItsErrorBoxAndStartsNoTimer) {
+    const InputErrorCase& error = GetParam();
     // A finished solve first: a timer started by the failed "Solve it!" would step the old
     // run, find its grid full, write it into the cells and show "Puzzle is Solved".
     Type(Puzzle("one-empty"));
@@ -51,28 +51,28 @@ TEST_P(InputErrorTest, ShowsItsErrorBoxAndStartsNoTimer) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    , InputErrorTest,
+    , InputError,
     testing::Values(
-        CInputErrorCase{"LetterBeforeDigit", "empty", 3, 7, "x5", "ERROR - Bad Cell Data\nin Spot [3] [7]"},
-        CInputErrorCase{"Zero", "empty", 8, 8, "0", "ERROR - Cells must have values between 1 and 9\n in Cell [8] [8]"},
-        CInputErrorCase{"Ten", "empty", 2, 5, "10", "ERROR - Cells must have values between 1 and 9\n in Cell [2] [5]"},
-        CInputErrorCase{"Negative", "empty", 6, 1, "-5", "ERROR - Cells must have values between 1 and 9\n in Cell [6] [1]"},
+        InputErrorCase{"LetterBeforeDigit", "empty", 3, 7, "x5", "ERROR - Bad Cell Data\nin Spot [3] [7]"},
+        InputErrorCase{"Zero", "empty", 8, 8, "0", "ERROR - Cells must have values between 1 and 9\n in Cell [8] [8]"},
+        InputErrorCase{"Ten", "empty", 2, 5, "10", "ERROR - Cells must have values between 1 and 9\n in Cell [2] [5]"},
+        InputErrorCase{"Negative", "empty", 6, 1, "-5", "ERROR - Cells must have values between 1 and 9\n in Cell [6] [1]"},
         // Duplicates count rows and columns from 1.
-        CInputErrorCase{"RepeatInRow", "repeat-in-row", 0, 0, nullptr, "Cell [1][1] and Cell [1][5]\nare duplicated in same row"},
-        CInputErrorCase{"RepeatInColumn", "repeat-in-column", 0, 0, nullptr, "Cell [1][3] and Cell [7][3]\nare duplicated in same column"},
-        CInputErrorCase{"RepeatInMacroCell", "repeat-in-macro-cell", 0, 0, nullptr, "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
+        InputErrorCase{"RepeatInRow", "repeat-in-row", 0, 0, nullptr, "Cell [1][1] and Cell [1][5]\nare duplicated in same row"},
+        InputErrorCase{"RepeatInColumn", "repeat-in-column", 0, 0, nullptr, "Cell [1][3] and Cell [7][3]\nare duplicated in same column"},
+        InputErrorCase{"RepeatInMacroCell", "repeat-in-macro-cell", 0, 0, nullptr, "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
         // The cells are read before the duplicate check: a bad text after the repeat wins.
-        CInputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x", "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
-    [](const testing::TestParamInfo<CInputErrorCase>& error) { return error.param.pszName; });
+        InputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x", "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
+    [](const testing::TestParamInfo<InputErrorCase>& error) { return error.param.pszName; });
 // clang-format on
 
-using FailedStartTest = CSolvingTest;
+using FailedStart = CSolvingTest;
 
 // The worked example one step at a time (no speed checked, so no timer): after step 3 a bad cell
 // makes "Solve it!" fail, and the run goes on from where it was while the error box is open, as
 // timer ticks would. Had the failed start sent the run back to level 0, whose only candidate
 // is used up, the next step would show "No solution was found".
-TEST_F(FailedStartTest, LeavesARunningSolveAsItWas) {
+TEST_F(FailedStart, LeavesARunningSolveAsItWas) {
     StartStepping(Puzzle("worked-example"));
     for (int nStep = 1; nStep <= 3; ++nStep) {
         Step();

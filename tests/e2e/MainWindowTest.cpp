@@ -81,9 +81,9 @@ CStyles ManagedBits(HWND hControl) {
 
 } // namespace
 
-using MainWindowTest = CNonagridTest;
+using MainWindow = CNonagridTest;
 
-TEST_F(MainWindowTest, OpensCentredInTheForegroundWithItsCaptionAndFrame) {
+TEST_F(MainWindow, OpensCentredInTheForegroundWithItsCaptionAndFrame) {
     const HWND hMain = Main().GetHwnd();
     EXPECT_EQ(MAIN_CAPTION, CaptionOf(hMain));
     EXPECT_EQ(hMain, ::GetForegroundWindow()) << "foreground " << Describe(::GetForegroundWindow());
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, OpensCentredInTheForegroundWithItsCaptionAndFrame) {
     EXPECT_NEAR(nScreenHeight - rect.bottom, rect.top, 1) << "window at " << ToString(rect);
 }
 
-TEST_F(MainWindowTest, HasItsControlsInTemplateOrder) {
+TEST_F(MainWindow, HasItsControlsInTemplateOrder) {
     std::vector<int> expected;
     for (const CTemplateItem& item : MainTemplateItems()) {
         expected.push_back(item.nId);
@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, HasItsControlsInTemplateOrder) {
     EXPECT_EQ(expected, seen);
 }
 
-TEST_F(MainWindowTest, ControlsHaveTheirClassTextAndStyle) {
+TEST_F(MainWindow, ControlsHaveTheirClassTextAndStyle) {
     const std::vector<CTemplateItem> items = MainTemplateItems();
     const std::vector<HWND>& controls = Main().Controls();
     ASSERT_EQ(items.size(), controls.size());
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirClassTextAndStyle) {
     }
 }
 
-TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
+TEST_F(MainWindow, ControlsStandWhereTheTemplatePutsThem) {
     const SIZE base = BaseUnits(MAIN_FONT, MAIN_FONT_POINTS);
     RECT client = {};
     ::GetClientRect(Main().GetHwnd(), &client);
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheTemplatePutsThem) {
     }
 }
 
-TEST_F(MainWindowTest, StartsAtMediumSpeedWithAnEmptyProgressBarAndFocusOnClear) {
+TEST_F(MainWindow, StartsAtMediumSpeedWithAnEmptyProgressBarAndFocusOnClear) {
     EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_SLOW));
     EXPECT_EQ(BST_CHECKED, Main().Check(IDC_SPEED_MEDIUM));
     EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_FAST));
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, StartsAtMediumSpeedWithAnEmptyProgressBarAndFocusOnClear)
     EXPECT_EQ(Main().Item(IDC_CLEAR), FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
 }
 
-TEST_F(MainWindowTest, CellsStartUncoloured) {
+TEST_F(MainWindow, CellsStartUncoloured) {
     PaintNow(Main().GetHwnd());
     const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
     for (int k = 0; k < GRID_CELLS; ++k) {
@@ -176,20 +176,20 @@ TEST_F(MainWindowTest, CellsStartUncoloured) {
 
 // Tab (or Shift+Tab) pressed again and again from "Clear Puzzle", and the control each press
 // reaches.
-struct CTabCase {
+struct TabCase {
     const char* pszName;
     bool bBackwards;
     std::vector<int> ids;
 };
 
-void PrintTo(const CTabCase& tab, std::ostream* pOut) {
+void PrintTo(const TabCase& tab, std::ostream* pOut) {
     *pOut << tab.pszName;
 }
 
-class TabOrderTest : public CNonagridTest, public testing::WithParamInterface<CTabCase> {};
+class TabOrder : public CNonagridTest, public testing::WithParamInterface<TabCase> {};
 
 // The dialog manager's Tab is WM_NEXTDLGCTL, posted here as the modal loop would send it.
-TEST_P(TabOrderTest, VisitsOnlyThePushButtonsAndTheCheckedSpeed) {
+TEST_P(TabOrder, VisitsOnlyThePushButtonsAndTheCheckedSpeed) {
     const HWND hClear = Main().Item(IDC_CLEAR);
     Main().FocusControl(hClear);
     Settle();
@@ -207,11 +207,11 @@ TEST_P(TabOrderTest, VisitsOnlyThePushButtonsAndTheCheckedSpeed) {
 // unchecked speeds and the hidden "Step it" never are.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    , TabOrderTest,
+    , TabOrder,
     testing::Values(
-        CTabCase{"Forwards", false, {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR, IDC_HIDE_SOLUTION}},
-        CTabCase{"Backwards", true, {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR, IDC_SPEED_MEDIUM}}),
-    [](const testing::TestParamInfo<CTabCase>& tab) { return tab.param.pszName; });
+        TabCase{"Forwards", false, {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR, IDC_HIDE_SOLUTION}},
+        TabCase{"Backwards", true, {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR, IDC_SPEED_MEDIUM}}),
+    [](const testing::TestParamInfo<TabCase>& tab) { return tab.param.pszName; });
 // clang-format on
 
 } // namespace e2e

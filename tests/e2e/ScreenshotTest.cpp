@@ -21,7 +21,7 @@ bool FileExists(const std::string& strPath) {
 
 } // namespace
 
-class ScreenshotTest : public CSolvingTest {
+class Screenshot : public CSolvingTest {
 protected:
     void SetUp() override {
         if (ShotDir().empty()) {
@@ -65,13 +65,13 @@ protected:
     }
 };
 
-TEST_F(ScreenshotTest, FreshWindow) {
+TEST_F(Screenshot, FreshWindow) {
     TakeShot("main-window");
 }
 
 // The worked example after its eighth step: the search has just fallen back and emptied the
 // light red (0,5), the other cells are light green and the bar stands at 48 of 81.
-TEST_F(ScreenshotTest, Solving) {
+TEST_F(Screenshot, Solving) {
     StartStepping(Puzzle("worked-example"));
     for (int nStep = 1; nStep <= 8; ++nStep) {
         Step();

@@ -30,7 +30,7 @@ void ApplyStep(const CTraceStep& step, CellTexts& shown) {
 
 } // namespace
 
-class StepByStepTest : public CSolvingTest {
+class StepByStep : public CSolvingTest {
 protected:
     // Starts the worked example with no timer; the start's refresh shows every cell unchanged.
     void StartWorkedExample() { StartStepping(Puzzle("worked-example")); }
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(StepByStepTest, EachStepShowsItsCellsProgressAndColours) {
+TEST_F(StepByStep, EachStepShowsItsCellsProgressAndColours) {
     StartWorkedExample();
     CellTexts shown = TextsOf(Puzzle("worked-example"));
     ASSERT_TRUE(SameTexts(shown, Cells()));
@@ -75,7 +75,7 @@ TEST_F(StepByStepTest, EachStepShowsItsCellsProgressAndColours) {
     EXPECT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
 }
 
-TEST_F(StepByStepTest, ClearPuzzleBlanksTheCellsUntilTheNextStepWritesThemBack) {
+TEST_F(StepByStep, ClearPuzzleBlanksTheCellsUntilTheNextStepWritesThemBack) {
     StartWorkedExample();
     CellTexts shown = TextsOf(Puzzle("worked-example"));
     for (int i = 0; i < 8; ++i) {

@@ -16,7 +16,7 @@ constexpr DWORD STRAY_TICK_MS = 200;
 } // namespace
 
 // A puzzle solved at "Fast", and what the window shows when the outcome box opens.
-struct COutcomeCase {
+struct OutcomeCase {
     const char* pszName;
     const char* pszPuzzle;
     const char* pszMessage;
@@ -24,14 +24,14 @@ struct COutcomeCase {
     int nProgress;
 };
 
-void PrintTo(const COutcomeCase& outcome, std::ostream* pOut) {
+void PrintTo(const OutcomeCase& outcome, std::ostream* pOut) {
     *pOut << outcome.pszName;
 }
 
-class OutcomeTest : public CSolvingTest, public testing::WithParamInterface<COutcomeCase> {};
+class Outcome : public CSolvingTest, public testing::WithParamInterface<OutcomeCase> {};
 
-TEST_P(OutcomeTest, EndsInAPlainBoxWithTheTimerStopped) {
-    const COutcomeCase& outcome = GetParam();
+TEST_P(Outcome, EndsInAPlainBoxWithTheTimerStopped) {
+    const OutcomeCase& outcome = GetParam();
     Type(Puzzle(outcome.pszPuzzle));
     SelectSpeed(IDC_SPEED_FAST);
     Solve();
@@ -56,19 +56,19 @@ TEST_P(OutcomeTest, EndsInAPlainBoxWithTheTimerStopped) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    , OutcomeTest,
+    , Outcome,
     testing::Values(
-        COutcomeCase{"WorkedExample", "worked-example", SOLVED, "worked-example-solution", 81},
+        OutcomeCase{"WorkedExample", "worked-example", SOLVED, "worked-example-solution", 81},
         // The empty grid branches on (0,0) with 1 and fills itself in 81 placements.
-        COutcomeCase{"EmptyGrid", "empty", SOLVED, "empty-solution", 81},
+        OutcomeCase{"EmptyGrid", "empty", SOLVED, "empty-solution", 81},
         // No refresh after the start's: the cells keep the puzzle, the bar its 16 givens.
-        COutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION, "dead-cell", 16}),
-    [](const testing::TestParamInfo<COutcomeCase>& outcome) { return outcome.param.pszName; });
+        OutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION, "dead-cell", 16}),
+    [](const testing::TestParamInfo<OutcomeCase>& outcome) { return outcome.param.pszName; });
 // clang-format on
 
 // The speed selected when "Solve it!" is clicked, another one selected once the solve runs,
 // and the pace that follows.
-struct CSpeedCase {
+struct SpeedCase {
     const char* pszName;
     int nSolveSpeed;
     int nLaterSpeed;
@@ -76,11 +76,11 @@ struct CSpeedCase {
     int nTicks;         // measured, about 200 ms or more of them
 };
 
-void PrintTo(const CSpeedCase& speed, std::ostream* pOut) {
+void PrintTo(const SpeedCase& speed, std::ostream* pOut) {
     *pOut << speed.pszName;
 }
 
-class SpeedTest : public CSolvingTest, public testing::WithParamInterface<CSpeedCase> {
+class Speed : public CSolvingTest, public testing::WithParamInterface<SpeedCase> {
 protected:
     // The tick count at which the progress bar first shows at least nPos.
     DWORD ReachProgress(int nPos) const {
@@ -105,8 +105,8 @@ const char* SpeedOf(DWORD dwMeanMs) {
     return dwMeanMs < 140 ? "Medium" : "Slow";
 }
 
-TEST_P(SpeedTest, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
-    const CSpeedCase& speed = GetParam();
+TEST_P(Speed, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
+    const SpeedCase& speed = GetParam();
     // Every step of the empty grid places a digit, so the progress bar counts the ticks.
     Type(Puzzle("empty"));
     SelectSpeed(speed.nSolveSpeed);
@@ -126,19 +126,19 @@ TEST_P(SpeedTest, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    , SpeedTest,
+    , Speed,
     testing::Values(
-        CSpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 3},
-        CSpeedCase{"Medium", IDC_SPEED_MEDIUM, IDC_SPEED_MEDIUM, 70, 5},
-        CSpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
-        CSpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 3},
-        CSpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
-    [](const testing::TestParamInfo<CSpeedCase>& speed) { return speed.param.pszName; });
+        SpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 3},
+        SpeedCase{"Medium", IDC_SPEED_MEDIUM, IDC_SPEED_MEDIUM, 70, 5},
+        SpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
+        SpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 3},
+        SpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
+    [](const testing::TestParamInfo<SpeedCase>& speed) { return speed.param.pszName; });
 // clang-format on
 
-using RunningSolveTest = CSolvingTest;
+using RunningSolve = CSolvingTest;
 
-TEST_F(RunningSolveTest, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) {
+TEST_F(RunningSolve, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) {
     // At "Slow" this puzzle would take more than half an hour.
     Type(Puzzle("hard-17"));
     SelectSpeed(IDC_SPEED_SLOW);
@@ -162,7 +162,7 @@ TEST_F(RunningSolveTest, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpe
     EXPECT_FALSE(MessageAppears(2 * 200 + 100, message.hBox)) << App().DescribeWindows();
 }
 
-TEST_F(RunningSolveTest, ClearPuzzleDoesNotStopIt) {
+TEST_F(RunningSolve, ClearPuzzleDoesNotStopIt) {
     Type(Puzzle("worked-example"));
     SelectSpeed(IDC_SPEED_FAST);
     Solve();
