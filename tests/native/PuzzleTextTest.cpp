@@ -81,39 +81,26 @@ TEST_P(PuzzleFormat, GivesThePuzzleInEveryCell) {
     EXPECT_EQ(grid, LoadPuzzle(c.pszPuzzle));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, PuzzleFormat,
     testing::Values(
         FormatCase{"OneLineOfDots", WORKED_LINE, "worked-example"},
-        FormatCase{
-            "OneLineOfZeros",
-            "408100730037400900009073800006307100001269070074518000900704000010906047745820360",
-            "worked-example"},
-        FormatCase{"OneLineInBlanksAndALineFeed", " \t"s + WORKED_LINE + " \r\n\n",
-                   "worked-example"},
-        FormatCase{"OneLineSpacedOut",
-                   "4 . 8 1 . . 7 3 . . 3 7 4 . . 9 . . . . 9 . 7 3 8 . . . . 6 3 . 7 1 . . . . 1 "
-                   "2 6 9 . 7 . . 7 4 5 1 8 . . . 9 . . 7 . 4 . . . . 1 . 9 . 6 . 4 7 7 4 5 8 2 . "
-                   "3 6 .",
-                   "worked-example"},
-        FormatCase{"OneLineInBoxes",
-                   "|4.8|1..|73.|+|.37|4..|9..|-|..9|.73|8..|+|..6|3.7|1..|..1|269|.7.|.74|518|...|"
-                   "9..|7.4|...|.1.|9.6|.47|745|82.|36.|",
-                   "worked-example"},
+        FormatCase{"OneLineOfZeros", "408100730037400900009073800006307100001269070074518000900704000010906047745820360", "worked-example"},
+        FormatCase{"OneLineInBlanksAndALineFeed", " \t"s + WORKED_LINE + " \r\n\n", "worked-example"},
+        FormatCase{"OneLineSpacedOut", "4 . 8 1 . . 7 3 . . 3 7 4 . . 9 . . . . 9 . 7 3 8 . . . . 6 3 . 7 1 . . . . 1 2 6 9 . 7 . . 7 4 5 1 8 . . . 9 . . 7 . 4 . . . . 1 . 9 . 6 . 4 7 7 4 5 8 2 . 3 6 .", "worked-example"},
+        FormatCase{"OneLineInBoxes", "|4.8|1..|73.|+|.37|4..|9..|-|..9|.73|8..|+|..6|3.7|1..|..1|269|.7.|.74|518|...|9..|7.4|...|.1.|9.6|.47|745|82.|36.|", "worked-example"},
         FormatCase{"OneLineAfterAByteOrderMark", "\xEF\xBB\xBF"s + WORKED_LINE, "worked-example"},
         FormatCase{"NineLines", WorkedRows("\n"), "worked-example"},
-        FormatCase{"NineLinesWithoutTheLastLineFeed",
-                   WorkedRows("\n").substr(0, WorkedRows("\n").size() - 1), "worked-example"},
+        FormatCase{"NineLinesWithoutTheLastLineFeed", WorkedRows("\n").substr(0, WorkedRows("\n").size() - 1), "worked-example"},
         FormatCase{"NineLinesOfWindows", WorkedRows("\r\n"), "worked-example"},
         FormatCase{"DrawnGridWithComment", WORKED_GRID_DRAWN, "worked-example"},
-        FormatCase{"IndentedCommentsAndBlankLines",
-                   "  # from the paper\n\n\t#\t9 lines follow\n" + WorkedRows("\n\n") + "# end",
-                   "worked-example"},
-        FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_LINE,
-                   "worked-example"},
+        FormatCase{"IndentedCommentsAndBlankLines", "  # from the paper\n\n\t#\t9 lines follow\n" + WorkedRows("\n\n") + "# end", "worked-example"},
+        FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_LINE, "worked-example"},
         FormatCase{"EmptyGrid", std::string(81, '.'), "empty"},
         FormatCase{"ZerosAndDotsMixed", "0." + std::string(79, '0'), "empty"}),
     CaseName<FormatCase>);
+// clang-format on
 
 TEST(ReadPuzzleText, ReadsOnlyTheGivenLength) {
     // Exactly the 81 characters and no NUL after them: reading one more is an overrun.
@@ -182,83 +169,42 @@ const PuzzleTextFault COUNT = PuzzleTextFault::SymbolCount;
 const PuzzleTextFault LINES = PuzzleTextFault::LineCount;
 const PuzzleTextFault LENGTH = PuzzleTextFault::LineLength;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BadSymbols, PuzzleFault,
     testing::Values(
-        FaultCase{"LetterInOneLine", WorkedLineWith(4, "x"), BAD, 1, 5, 'x', 0, 0,
-                  "Bad symbol 'x' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"},
-        FaultCase{"OnlyTheFirstOfTwo", WorkedLineWith(80, "*").replace(10, 1, "?"), BAD, 1, 11, '?',
-                  0, 0,
-                  "Bad symbol '?' at line 1, column 11: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"},
+        FaultCase{"LetterInOneLine", WorkedLineWith(4, "x"), BAD, 1, 5, 'x', 0, 0, "Bad symbol 'x' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"OnlyTheFirstOfTwo", WorkedLineWith(80, "*").replace(10, 1, "?"), BAD, 1, 11, '?', 0, 0, "Bad symbol '?' at line 1, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // Comment lines and layout count in the place; a CR is white space.
-        FaultCase{"InADrawnGrid",
-                  "# The worked example\r\n"
-                  "4 . 8 | 1 . . | 7 3 .\r\n"
-                  ". 3 7 | 4 _ . | 9 . .\r\n",
-                  BAD, 3, 11, '_', 0, 0,
-                  "Bad symbol '_' at line 3, column 11: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"},
-        FaultCase{"AfterTabs", "\t\t5x", BAD, 1, 4, 'x', 0, 0,
-                  "Bad symbol 'x' at line 1, column 4: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"},
+        FaultCase{"InADrawnGrid", "# The worked example\r\n4 . 8 | 1 . . | 7 3 .\r\n. 3 7 | 4 _ . | 9 . .\r\n", BAD, 3, 11, '_', 0, 0, "Bad symbol '_' at line 3, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"AfterTabs", "\t\t5x", BAD, 1, 4, 'x', 0, 0, "Bad symbol 'x' at line 1, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // A comment mark counts only first on its line.
-        FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', 0, 0,
-                  "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"},
-        FaultCase{"CommentMarkAfterLayout", "|# 4.81..73.", BAD, 1, 2, '#', 0, 0,
-                  "Bad symbol '#' at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"},
-        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_LINE, BAD, 1, 10, '\0', 0, 0,
-                  "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' "
-                  "or '0' when empty"},
-        FaultCase{"AccentedLetter", "\n\n ..\xE9", BAD, 3, 4, 0xE9, 0, 0,
-                  "Bad symbol (byte 0xE9) at line 3, column 4: a cell is a digit 1 to 9, or '.' "
-                  "or '0' when empty"},
-        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_LINE, BAD, 2, 1, 0xEF, 0, 0,
-                  "Bad symbol (byte 0xEF) at line 2, column 1: a cell is a digit 1 to 9, or '.' "
-                  "or '0' when empty"},
+        FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', 0, 0, "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"CommentMarkAfterLayout", "|# 4.81..73.", BAD, 1, 2, '#', 0, 0, "Bad symbol '#' at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_LINE, BAD, 1, 10, '\0', 0, 0, "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"AccentedLetter", "\n\n ..\xE9", BAD, 3, 4, 0xE9, 0, 0, "Bad symbol (byte 0xE9) at line 3, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_LINE, BAD, 2, 1, 0xEF, 0, 0, "Bad symbol (byte 0xEF) at line 2, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // A bad symbol is reported even when the count is wrong too.
-        FaultCase{"BeforeACountFault", "123 abc", BAD, 1, 5, 'a', 0, 0,
-                  "Bad symbol 'a' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty"}),
+        FaultCase{"BeforeACountFault", "123 abc", BAD, 1, 5, 'a', 0, 0, "Bad symbol 'a' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"}),
     CaseName<FaultCase>);
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PuzzleFault,
     testing::Values(
-        FaultCase{"Empty", "", COUNT, 0, 0, 0, 0, 0,
-                  "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when "
-                  "empty)"},
-        FaultCase{"OnlyCommentsAndLayout", "# 4.81..73.\n+---+\n | \n", COUNT, 0, 0, 0, 0, 0,
-                  "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when "
-                  "empty)"},
-        FaultCase{"OneShort", std::string(WORKED_LINE, 80), COUNT, 0, 0, 0, 80, 0,
-                  "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when "
-                  "empty)"},
-        FaultCase{"OneOver", WorkedLineWith(0, "45"), COUNT, 0, 0, 0, 82, 0,
-                  "81 cell symbols needed, 82 found (a cell is a digit 1 to 9, or '.' or '0' when "
-                  "empty)"},
-        FaultCase{"TwoPuzzles", WORKED_LINE + "\n"s + WORKED_LINE, COUNT, 0, 0, 0, 162, 0,
-                  "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' "
-                  "when empty)"},
-        FaultCase{"NineLinesOneShort", WorkedRows("\n").erase(40, 1), COUNT, 0, 0, 0, 80, 0,
-                  "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when "
-                  "empty)"},
-        FaultCase{"ThreeLinesOf27", WorkedRows(" ").replace(29, 1, "\n").replace(59, 1, "\n"),
-                  LINES, 0, 0, 0, 81, 3,
-                  "The 81 cell symbols lie on 3 lines: write them on one line, or on 9 lines of 9"},
-        FaultCase{"LastSymbolOnALineOfItsOwn", WorkedLineWith(80, "\n."), LINES, 0, 0, 0, 81, 2,
-                  "The 81 cell symbols lie on 2 lines: write them on one line, or on 9 lines of 9"},
-        FaultCase{"TenLines", WorkedRows("\n").replace(4, 0, "\n"), LINES, 0, 0, 0, 81, 10,
-                  "The 81 cell symbols lie on 10 lines: write them on one line, or on 9 lines of "
-                  "9"},
+        FaultCase{"Empty", "", COUNT, 0, 0, 0, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OnlyCommentsAndLayout", "# 4.81..73.\n+---+\n | \n", COUNT, 0, 0, 0, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OneShort", std::string(WORKED_LINE, 80), COUNT, 0, 0, 0, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OneOver", WorkedLineWith(0, "45"), COUNT, 0, 0, 0, 82, 0, "81 cell symbols needed, 82 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"TwoPuzzles", WORKED_LINE + "\n"s + WORKED_LINE, COUNT, 0, 0, 0, 162, 0, "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"NineLinesOneShort", WorkedRows("\n").erase(40, 1), COUNT, 0, 0, 0, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"ThreeLinesOf27", WorkedRows(" ").replace(29, 1, "\n").replace(59, 1, "\n"), LINES, 0, 0, 0, 81, 3, "The 81 cell symbols lie on 3 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"LastSymbolOnALineOfItsOwn", WorkedLineWith(80, "\n."), LINES, 0, 0, 0, 81, 2, "The 81 cell symbols lie on 2 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"TenLines", WorkedRows("\n").replace(4, 0, "\n"), LINES, 0, 0, 0, 81, 10, "The 81 cell symbols lie on 10 lines: write them on one line, or on 9 lines of 9"},
         // A symbol slipped from the fifth row to the fourth; comment and blank lines count.
-        FaultCase{"NineLinesNotOfNine",
-                  "# rows\n\n" + WorkedRows("\n").erase(40, 1).replace(38, 0, "."), LENGTH, 6, 0, 0,
-                  10, 0,
-                  "9 cell symbols needed on line 6, 10 found: a grid on 9 lines has 9 on each"}),
+        FaultCase{"NineLinesNotOfNine", "# rows\n\n" + WorkedRows("\n").erase(40, 1).replace(38, 0, "."), LENGTH, 6, 0, 0, 10, 0, "9 cell symbols needed on line 6, 10 found: a grid on 9 lines has 9 on each"}),
     CaseName<FaultCase>);
+// clang-format on
 
 } // namespace
