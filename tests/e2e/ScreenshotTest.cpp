@@ -1,22 +1,58 @@
 // Not checks: pictures of the main window for the documentation, as it opens and in the middle
-// of a solve. run-e2e --screenshots sets NONAGRID_SHOT_DIR and takes each picture when a test
-// asks for it.
+// of a solve. run-e2e --screenshots sets NONAGRID_SHOT_DIR; each test writes its picture there
+// as NAME.bmp, which run-e2e turns into NAME.png.
 #include "SolvingTest.h"
 #include "remote/Screen.h"
-#include "remote/Wait.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
 namespace {
 
-constexpr DWORD SHOT_TIMEOUT_MS = 20000;
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t nValue, int nBytes) {
+    for (int i = 0; i < nBytes; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(nValue >> (8 * i)));
+    }
+}
 
-bool FileExists(const std::string& strPath) {
-    return ::GetFileAttributesA(strPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+// The image as a 24-bit Windows bitmap file: the two headers, then the rows from the bottom
+// up, each padded to a multiple of four bytes.
+std::vector<std::uint8_t> BitmapFile(const CScreenImage& image) {
+    const RECT& rect = image.Rect();
+    const auto nWidth = static_cast<std::uint32_t>(rect.right - rect.left);
+    const auto nHeight = static_cast<std::uint32_t>(rect.bottom - rect.top);
+    const std::uint32_t nRowBytes = (3 * nWidth + 3) / 4 * 4;
+    const std::uint32_t nHeaders = 14 + 40;
+    std::vector<std::uint8_t> bytes = {'B', 'M'};
+    PutLittleEndian(bytes, nHeaders + nRowBytes * nHeight, 4);
+    PutLittleEndian(bytes, 0, 4); // reserved
+    PutLittleEndian(bytes, nHeaders, 4);
+    PutLittleEndian(bytes, 40, 4); // BITMAPINFOHEADER
+    PutLittleEndian(bytes, nWidth, 4);
+    PutLittleEndian(bytes, nHeight, 4);
+    PutLittleEndian(bytes, 1, 2);  // planes
+    PutLittleEndian(bytes, 24, 2); // bits per pixel
+    PutLittleEndian(bytes, BI_RGB, 4);
+    PutLittleEndian(bytes, nRowBytes * nHeight, 4);
+    PutLittleEndian(bytes, 3780, 4); // 96 dpi, in pixels per metre
+    PutLittleEndian(bytes, 3780, 4);
+    PutLittleEndian(bytes, 0, 4); // colours used
+    PutLittleEndian(bytes, 0, 4); // colours important
+    for (LONG y = rect.bottom - 1; y >= rect.top; --y) {
+        for (LONG x = rect.left; x < rect.right; ++x) {
+            const COLORREF cr = image.Pixel({x, y});
+            bytes.push_back(GetBValue(cr));
+            bytes.push_back(GetGValue(cr));
+            bytes.push_back(GetRValue(cr));
+        }
+        bytes.resize(bytes.size() + (nRowBytes - 3 * nWidth), 0);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -35,33 +71,23 @@ protected:
         return pszDir != nullptr ? pszDir : "";
     }
 
-    // Has run-e2e write the main window, as it is painted now, to NAME.png and waits until it
-    // has. The request holds the name and the window's geometry as ImageMagick crops it; it
-    // appears whole, by rename.
+    // Writes the main window, as the display shows it once its painting is done, to
+    // NAME.bmp in the picture folder.
     void TakeShot(const char* pszName) const {
         // The window is the active one, but Wine without a window manager never tells it so
         // after creation and draws its caption inactive; the picture shows it as it is.
         DWORD_PTR dwResult = 0;
         ::SendMessageTimeoutA(Main().GetHwnd(), WM_NCACTIVATE, TRUE, 0, SMTO_BLOCK, TIMEOUT_MS,
                               &dwResult);
-        PaintNow(Main().GetHwnd());
-        RECT rect = {};
-        ::GetWindowRect(Main().GetHwnd(), &rect);
-        const std::string strDir = ShotDir();
-        const std::string strTemp = strDir + "\\request.tmp";
-        FILE* pFile = std::fopen(strTemp.c_str(), "w");
-        ASSERT_NE(nullptr, pFile) << "cannot write " << strTemp;
-        std::fprintf(pFile, "%s %ldx%ld+%ld+%ld\n", pszName, rect.right - rect.left,
-                     rect.bottom - rect.top, rect.left, rect.top);
-        std::fclose(pFile);
-        ASSERT_TRUE(::MoveFileA(strTemp.c_str(), (strDir + "\\request").c_str()))
-            << "cannot rename " << strTemp << ", error " << ::GetLastError();
-
-        const std::string strDone = strDir + "\\done";
-        ASSERT_TRUE(WaitUntil([&] { return FileExists(strDone); }, SHOT_TIMEOUT_MS))
-            << "expected run-e2e to take the screenshot within " << SHOT_TIMEOUT_MS
-            << " ms, saw no " << strDone;
-        ::DeleteFileA(strDone.c_str());
+        const std::vector<std::uint8_t> bytes = BitmapFile(WindowImage());
+        const std::string strPath = ShotDir() + "\\" + pszName + ".bmp";
+        FILE* pFile = std::fopen(strPath.c_str(), "wb");
+        ASSERT_NE(nullptr, pFile) << "cannot write " << strPath;
+        const size_t nWritten = std::fwrite(bytes.data(), 1, bytes.size(), pFile);
+        const bool bClosed = std::fclose(pFile) == 0;
+        ASSERT_TRUE(nWritten == bytes.size() && bClosed)
+            << "expected to write " << bytes.size() << " bytes to " << strPath << ", wrote "
+            << nWritten;
     }
 };
 
