@@ -24,7 +24,8 @@ BOOL CALLBACK AddIfOfProcess(HWND hWnd, LPARAM lParam) {
 
 } // namespace
 
-CAppProcess::CAppProcess(const std::string& strExePath) : m_process{}, m_dwProcessId(0) {
+CAppProcess::CAppProcess(const std::string& strExePath)
+    : m_process{}, m_dwProcessId(0), m_bStarted(true) {
     std::string strCommandLine = "\"" + strExePath + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -36,12 +37,25 @@ CAppProcess::CAppProcess(const std::string& strExePath) : m_process{}, m_dwProce
     m_dwProcessId = m_process.dwProcessId;
 }
 
+CAppProcess::CAppProcess(DWORD dwProcessId)
+    : m_process{}, m_dwProcessId(dwProcessId), m_bStarted(false) {
+    m_process.hProcess =
+        ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwProcessId);
+    if (m_process.hProcess == nullptr) {
+        Fail("expected to open process " + std::to_string(dwProcessId) + ", saw error " +
+             std::to_string(::GetLastError()));
+    }
+    m_process.dwProcessId = dwProcessId;
+}
+
 CAppProcess::~CAppProcess() {
-    if (IsRunning()) {
+    if (m_bStarted && IsRunning()) {
         ::TerminateProcess(m_process.hProcess, 1);
         ::WaitForSingleObject(m_process.hProcess, TIMEOUT_MS);
     }
-    ::CloseHandle(m_process.hThread);
+    if (m_process.hThread != nullptr) {
+        ::CloseHandle(m_process.hThread);
+    }
     ::CloseHandle(m_process.hProcess);
 }
 

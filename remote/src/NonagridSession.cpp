@@ -39,6 +39,12 @@ CNonagridSession::CNonagridSession(const std::string& strExePath)
     Settle();
 }
 
+CNonagridSession::CNonagridSession(DWORD dwProcessId, HWND hMain)
+    : m_app(dwProcessId), m_main(hMain), m_cells(FindCells(m_main)), m_hStep(m_main.Item(IDC_STEP)),
+      m_fence(m_hStep) {
+    Settle();
+}
+
 void CNonagridSession::Settle() const {
     m_fence.Pass();
     PaintNow(m_main.GetHwnd());
@@ -90,6 +96,17 @@ void CNonagridSession::StartStepping(const Grid& grid) const {
 void CNonagridSession::Step() const {
     Click(IDC_STEP);
     Settle();
+}
+
+std::vector<HWND> CNonagridSession::MessageBoxes() const {
+    std::vector<HWND> boxes;
+    for (HWND hWnd : m_app.TopWindows()) {
+        if (hWnd != m_main.GetHwnd() && ClassOf(hWnd) == "#32770" &&
+            CaptionOf(hWnd) == MAIN_CAPTION) {
+            boxes.push_back(hWnd);
+        }
+    }
+    return boxes;
 }
 
 CRemoteDialog CNonagridSession::WaitForBox(const std::string& strCaption) const {

@@ -1,4 +1,5 @@
-// The program as a process: started, its top-level windows found, its end awaited.
+// The program as a process: started or found running, its top-level windows found, its end
+// awaited.
 #pragma once
 
 #include "remote/Wait.h"
@@ -14,7 +15,9 @@ class CAppProcess {
 public:
     // Starts the program; fails if it cannot be started.
     explicit CAppProcess(const std::string& strExePath);
-    // Ends the program if it is still running.
+    // The running process with this id, which is left running; fails if it cannot be opened.
+    explicit CAppProcess(DWORD dwProcessId);
+    // Ends the program if this started it and it is still running.
     virtual ~CAppProcess();
     CAppProcess(const CAppProcess&) = delete;
     CAppProcess& operator=(const CAppProcess&) = delete;
@@ -37,8 +40,9 @@ public:
     std::string DescribeWindows() const;
 
 private:
-    PROCESS_INFORMATION m_process;
+    PROCESS_INFORMATION m_process; // hThread is null for a process found running
     DWORD m_dwProcessId;
+    bool m_bStarted;
 };
 
 } // namespace remote

@@ -1,6 +1,6 @@
-// Nonagrid.exe driven from outside as a user would drive it: started, its main dialog found, a
-// grid typed into the cells and read back, a speed chosen, buttons clicked, its boxes waited for
-// and closed.
+// Nonagrid.exe driven from outside as a user would drive it: started or found running, its main
+// dialog found, a grid typed into the cells and read back, a speed chosen, buttons clicked, its
+// boxes waited for and closed.
 #pragma once
 
 #include "engine/Grid.h"
@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace remote {
 
@@ -31,6 +32,9 @@ class CNonagridSession {
 public:
     // Starts the program and waits until its main window is shown and settled.
     explicit CNonagridSession(const std::string& strExePath);
+    // Takes over the main window hMain of the running process dwProcessId, which stays running
+    // when the session ends.
+    CNonagridSession(DWORD dwProcessId, HWND hMain);
     virtual ~CNonagridSession() = default;
     CNonagridSession(const CNonagridSession&) = delete;
     CNonagridSession& operator=(const CNonagridSession&) = delete;
@@ -61,6 +65,8 @@ public:
     // Clicks the hidden "Step it" button and settles: the step has then been taken and shown.
     void Step() const;
 
+    // The message boxes open now (dialogs with the main window's caption), topmost first.
+    std::vector<HWND> MessageBoxes() const;
     // Waits for a box other than the main window with this caption.
     CRemoteDialog WaitForBox(const std::string& strCaption) const;
     // Waits for a message box, looking every dwIntervalMs, and returns it unread: a caller that
