@@ -1,0 +1,23 @@
+// The commands of nonagrid-remote on a Nonagrid window: each prints what it found and returns
+// the program's exit code.
+#pragma once
+
+#include "engine/Grid.h"
+#include "remote/NonagridSession.h"
+
+namespace cli {
+
+enum ExitCode {
+    EXIT_DONE = 0,
+    EXIT_REFUSED = 1,       // a bad command or puzzle, or Nonagrid refused the solve
+    EXIT_NO_WINDOW = 2,     // no Nonagrid window, or it closed
+    EXIT_NO_SOLUTION = 3,   // the solve ended with "No solution was found"
+    EXIT_NOT_ANSWERING = 4, // the window stopped answering
+};
+
+int RunType(const remote::CNonagridSession& session, const Grid& grid);
+int RunRead(const remote::CNonagridSession& session);
+// nSpeedId: the speed button to check first, 0 for none.
+int RunSolve(const remote::CNonagridSession& session, int nSpeedId, bool bWait);
+
+} // namespace cli
