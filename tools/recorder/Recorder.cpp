@@ -1,0 +1,113 @@
+// nonagrid-recorder.exe NONAGRID.exe PUZZLE FRAMES_DIR
+// Starts Nonagrid.exe, types PUZZLE (one line of 81, as nonagrid-remote check prints it), clicks
+// "Solve it!" with no speed checked and then takes the solve one step at a time through the
+// hidden "Step it" button, so that every step is one picture: the window as the display shows
+// it after "Solve it!" (frame-0000.ppm) and after each step, the outcome box included in the
+// last. Prints the number of steps. tools/record turns the frames into a GIF.
+#include "entry/PuzzleText.h"
+#include "remote/NonagridSession.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Screen.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A longer solve would make a GIF of several megabytes.
+constexpr int MAX_STEPS = 500;
+
+bool WriteFrame(const remote::CScreenImage& image, const std::string& strPath) {
+    const RECT& rect = image.Rect();
+    FILE* pFile = std::fopen(strPath.c_str(), "wb");
+    if (pFile == nullptr) {
+        return false;
+    }
+    std::fprintf(pFile, "P6\n%ld %ld\n255\n", rect.right - rect.left, rect.bottom - rect.top);
+    for (LONG y = rect.top; y < rect.bottom; ++y) {
+        for (LONG x = rect.left; x < rect.right; ++x) {
+            const COLORREF crPixel = image.Pixel({x, y});
+            const unsigned char abRgb[] = {GetRValue(crPixel), GetGValue(crPixel),
+                                           GetBValue(crPixel)};
+            std::fwrite(abRgb, 1, sizeof abRgb, pFile);
+        }
+    }
+    return std::fclose(pFile) == 0;
+}
+
+class CRecorder {
+public:
+    CRecorder(const std::string& strExe, const std::string& strDir)
+        : m_session(strExe), m_strDir(strDir), m_nFrames(0) {}
+
+    // The window as it is painted now, caption active as on a desktop: Wine without a window
+    // manager never tells the window that it is the active one.
+    void TakeFrame() {
+        const HWND hMain = m_session.Main().GetHwnd();
+        DWORD_PTR dwResult = 0;
+        ::SendMessageTimeoutA(hMain, WM_NCACTIVATE, TRUE, 0, SMTO_BLOCK, remote::TIMEOUT_MS,
+                              &dwResult);
+        remote::PaintNow(hMain);
+        RECT rect = {};
+        ::GetWindowRect(hMain, &rect);
+        char szName[32];
+        std::snprintf(szName, sizeof szName, "\\frame-%04d.ppm", m_nFrames);
+        if (!WriteFrame(remote::CScreenImage(rect), m_strDir + szName)) {
+            remote::Fail("expected to write " + m_strDir + szName);
+        }
+        ++m_nFrames;
+    }
+
+    // The number of steps to the outcome; fails when a check refuses the puzzle.
+    int Record(const Grid& grid) {
+        m_session.StartStepping(grid);
+        if (!m_session.MessageBoxes().empty()) {
+            remote::Fail(
+                "expected \"Solve it!\" to start, saw Nonagrid refuse the puzzle: " +
+                remote::Quote(remote::ReadMessageBox(m_session.MessageBoxes().front()).strText));
+        }
+        TakeFrame();
+        int nSteps = 0;
+        while (m_session.MessageBoxes().empty()) {
+            if (nSteps == MAX_STEPS) {
+                remote::Fail("expected the solve to end within " + std::to_string(MAX_STEPS) +
+                             " steps, saw it go on");
+            }
+            m_session.Step();
+            ++nSteps;
+            TakeFrame();
+        }
+        return nSteps;
+    }
+
+private:
+    remote::CNonagridSession m_session;
+    std::string m_strDir;
+    int m_nFrames;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: nonagrid-recorder.exe NONAGRID.exe PUZZLE FRAMES_DIR\n");
+        return 2;
+    }
+    Grid grid{};
+    PuzzleTextError error{};
+    if (!ReadPuzzleText(argv[2], std::strlen(argv[2]), grid, error)) {
+        std::fprintf(stderr, "nonagrid-recorder: %s\n", error.szMessage);
+        return 1;
+    }
+    try {
+        CRecorder recorder(argv[1], argv[3]);
+        std::printf("%d\n", recorder.Record(grid));
+        return 0;
+    } catch (const remote::CRemoteError& failure) {
+        std::fprintf(stderr, "nonagrid-recorder: %s\n", failure.what());
+        return 1;
+    }
+}
