@@ -186,6 +186,20 @@ TEST_F(RemoteTest, AProcessWithoutTheWindowExitsTwo) {
     EXPECT_TRUE(SameTexts(CellTexts{}, Cells()));
 }
 
+// The program's one thread held still, as a program that hangs in a handler: the remote's
+// bounded wait ends with exit code 4.
+TEST_F(RemoteTest, AWindowThatStopsAnsweringExitsFour) {
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
+    const HANDLE hThread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
+    ASSERT_NE(nullptr, hThread) << "error " << ::GetLastError();
+    ASSERT_NE(static_cast<DWORD>(-1), ::SuspendThread(hThread)) << "error " << ::GetLastError();
+    const CRemoteRun run = RunRemote({"read"});
+    ::ResumeThread(hThread);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(4u, run.dwExitCode) << Describe(run);
+    EXPECT_NE(std::string::npos, run.strErr.find("stopped answering")) << Describe(run);
+}
+
 TEST(RemoteWithoutNonagrid, ExitsTwo) {
     const CRemoteRun run = RunRemote({"read"});
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
