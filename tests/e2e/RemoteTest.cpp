@@ -57,22 +57,22 @@ std::string Describe(const CRemoteRun& run) {
 
 } // namespace
 
-class RemoteTest : public CSolvingTest {};
+class Remote : public CSolvingTest {};
 
-struct CFormatCase {
+struct FormatCase {
     const char* pszName;
     const char* pszText;
     bool bInFile;
 };
 
-void PrintTo(const CFormatCase& format, std::ostream* pOut) {
+void PrintTo(const FormatCase& format, std::ostream* pOut) {
     *pOut << format.pszName;
 }
 
-class RemoteTypeTest : public RemoteTest, public testing::WithParamInterface<CFormatCase> {};
+class RemoteType : public Remote, public testing::WithParamInterface<FormatCase> {};
 
-TEST_P(RemoteTypeTest, TypesThePuzzleAndReadGivesItBack) {
-    const CFormatCase& format = GetParam();
+TEST_P(RemoteType, TypesThePuzzleAndReadGivesItBack) {
+    const FormatCase& format = GetParam();
     // A full grid first, so that the empty cells must be blanked.
     Type(Puzzle("worked-example-solution"));
     const CTextFile file(format.pszText);
@@ -88,32 +88,31 @@ TEST_P(RemoteTypeTest, TypesThePuzzleAndReadGivesItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , RemoteTypeTest,
-    testing::Values(CFormatCase{"LineWithDots", WORKED_EXAMPLE_LINE, false},
-                    CFormatCase{"LineWithZeros",
-                                "408100730037400900009073800006307100001269070074518000900704000"
-                                "010906047745820360",
-                                false},
-                    CFormatCase{"NineLinesBoxed", WORKED_EXAMPLE_BOXED, false},
-                    CFormatCase{"FileOfOneLine", WORKED_EXAMPLE_LINE, true},
-                    CFormatCase{"FileOfNineLinesBoxed", WORKED_EXAMPLE_BOXED, true}),
+    , RemoteType,
+    testing::Values(FormatCase{"LineWithDots", WORKED_EXAMPLE_LINE, false},
+                    FormatCase{"LineWithZeros",
+                               "408100730037400900009073800006307100001269070074518000900704000"
+                               "010906047745820360",
+                               false},
+                    FormatCase{"NineLinesBoxed", WORKED_EXAMPLE_BOXED, false},
+                    FormatCase{"FileOfOneLine", WORKED_EXAMPLE_LINE, true},
+                    FormatCase{"FileOfNineLinesBoxed", WORKED_EXAMPLE_BOXED, true}),
     testing::PrintToStringParamName());
 
-struct CBadPuzzleCase {
+struct BadPuzzleCase {
     const char* pszName;
     const char* pszText;
     const char* pszMessage; // what the message must hold
 };
 
-void PrintTo(const CBadPuzzleCase& bad, std::ostream* pOut) {
+void PrintTo(const BadPuzzleCase& bad, std::ostream* pOut) {
     *pOut << bad.pszName;
 }
 
-class RemoteBadPuzzleTest : public RemoteTest,
-                            public testing::WithParamInterface<CBadPuzzleCase> {};
+class RemoteBadPuzzle : public Remote, public testing::WithParamInterface<BadPuzzleCase> {};
 
-TEST_P(RemoteBadPuzzleTest, IsRefusedAndNoCellIsTouched) {
-    const CBadPuzzleCase& bad = GetParam();
+TEST_P(RemoteBadPuzzle, IsRefusedAndNoCellIsTouched) {
+    const BadPuzzleCase& bad = GetParam();
     CellTexts typed = TextsOf(Puzzle("easy"));
     typed[40] = "x5"; // not a digit: kept as typed too
     Type(typed);
@@ -125,20 +124,20 @@ TEST_P(RemoteBadPuzzleTest, IsRefusedAndNoCellIsTouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , RemoteBadPuzzleTest,
+    , RemoteBadPuzzle,
     testing::Values(
-        CBadPuzzleCase{"OneCellShort", WORKED_EXAMPLE_LINE + 1, "81 cell symbols needed, 80 found"},
-        CBadPuzzleCase{"Letter",
-                       "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.477"
-                       "4582.3x.",
-                       "Bad symbol 'x' at line 1, column 80"},
-        CBadPuzzleCase{"NineLinesOfOddLength",
-                       "4.81..73.\n.374..9..\n..9.738..\n..63.71..\n..1269.7.\n.74518...\n"
-                       "9..7.4...\n.1.9.6.4\n774582.36.\n",
-                       "9 cell symbols needed on line 8, 8 found"}),
+        BadPuzzleCase{"OneCellShort", WORKED_EXAMPLE_LINE + 1, "81 cell symbols needed, 80 found"},
+        BadPuzzleCase{"Letter",
+                      "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.477"
+                      "4582.3x.",
+                      "Bad symbol 'x' at line 1, column 80"},
+        BadPuzzleCase{"NineLinesOfOddLength",
+                      "4.81..73.\n.374..9..\n..9.738..\n..63.71..\n..1269.7.\n.74518...\n"
+                      "9..7.4...\n.1.9.6.4\n774582.36.\n",
+                      "9 cell symbols needed on line 8, 8 found"}),
     testing::PrintToStringParamName());
 
-TEST_F(RemoteTest, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
+TEST_F(Remote, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
     Type(Puzzle("worked-example"));
     SelectSpeed(IDC_SPEED_SLOW);
 
@@ -151,7 +150,7 @@ TEST_F(RemoteTest, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
     EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_SLOW));
 }
 
-TEST_F(RemoteTest, SolveWaitOnAContradictionExitsThree) {
+TEST_F(Remote, SolveWaitOnAContradictionExitsThree) {
     Type(Puzzle("dead-cell"));
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
@@ -162,7 +161,7 @@ TEST_F(RemoteTest, SolveWaitOnAContradictionExitsThree) {
 }
 
 // The error box's text on one line; read then shows the odd cell and the box still open.
-TEST_F(RemoteTest, SolveOnABadCellExitsOneWithTheErrorBoxText) {
+TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
     CellTexts typed = TextsOf(Puzzle("worked-example"));
     typed[3 * GRID_SIDE + 7] = "x5";
     Type(typed);
@@ -178,7 +177,7 @@ TEST_F(RemoteTest, SolveOnABadCellExitsOneWithTheErrorBoxText) {
     EXPECT_EQ(strLine + "\n1\nERROR - Bad Cell Data in Spot [3] [7]\n", read.strOut);
 }
 
-TEST_F(RemoteTest, AProcessWithoutTheWindowExitsTwo) {
+TEST_F(Remote, AProcessWithoutTheWindowExitsTwo) {
     const CRemoteRun run =
         RunRemote({"--pid", std::to_string(::GetCurrentProcessId()), "type", WORKED_EXAMPLE_LINE});
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
@@ -188,7 +187,7 @@ TEST_F(RemoteTest, AProcessWithoutTheWindowExitsTwo) {
 
 // The program's one thread held still, as a program that hangs in a handler: the remote's
 // bounded wait ends with exit code 4.
-TEST_F(RemoteTest, AWindowThatStopsAnsweringExitsFour) {
+TEST_F(Remote, AWindowThatStopsAnsweringExitsFour) {
     const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
     const HANDLE hThread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
     ASSERT_NE(nullptr, hThread) << "error " << ::GetLastError();
