@@ -51,6 +51,17 @@ void CNonagridSession::Settle() const {
     m_main.WaitIdle();
 }
 
+CScreenImage CNonagridSession::WindowImage() const {
+    PaintNow(m_main.GetHwnd());
+    RECT window = {};
+    ::GetWindowRect(m_main.GetHwnd(), &window);
+    return CScreenImage(window);
+}
+
+void CNonagridSession::ShowCaptionActive() const {
+    SendTimed(m_main.GetHwnd(), WM_NCACTIVATE, TRUE);
+}
+
 void CNonagridSession::Type(const Grid& grid) const {
     Type(TextsOf(grid));
 }

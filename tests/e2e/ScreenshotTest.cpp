@@ -74,11 +74,8 @@ protected:
     // Writes the main window, as the display shows it once its painting is done, to
     // NAME.bmp in the picture folder.
     void TakeShot(const char* pszName) const {
-        // The window is the active one, but Wine without a window manager never tells it so
-        // after creation and draws its caption inactive; the picture shows it as it is.
-        DWORD_PTR dwResult = 0;
-        ::SendMessageTimeoutA(Main().GetHwnd(), WM_NCACTIVATE, TRUE, 0, SMTO_BLOCK, TIMEOUT_MS,
-                              &dwResult);
+        // The window is the active one; the picture shows it as it is.
+        Session().ShowCaptionActive();
         const std::vector<std::uint8_t> bytes = BitmapFile(WindowImage());
         const std::string strPath = ShotDir() + "\\" + pszName + ".bmp";
         FILE* pFile = std::fopen(strPath.c_str(), "wb");

@@ -109,13 +109,6 @@ bool CSolvingTest::MessageAppears(DWORD dwWaitMs, HWND hExcept) const {
         dwWaitMs);
 }
 
-CScreenImage CSolvingTest::WindowImage() const {
-    PaintNow(Main().GetHwnd());
-    RECT window = {};
-    ::GetWindowRect(Main().GetHwnd(), &window);
-    return CScreenImage(window);
-}
-
 CellColours CSolvingTest::Colours() const {
     const CScreenImage image = WindowImage();
     CellColours colours;

@@ -71,7 +71,7 @@ protected:
     // and its border.
     CellColours Colours() const;
     // The main window as the display shows it once its pending painting is done.
-    CScreenImage WindowImage() const;
+    CScreenImage WindowImage() const { return Session().WindowImage(); }
     // Whether every pixel inside the cell's border has the cell's background colour, so that
     // no digit can be seen in it: on the display now, or in an image of the window.
     bool LooksBlank(int nRow, int nColumn) const;

@@ -43,19 +43,12 @@ public:
     CRecorder(const std::string& strExe, const std::string& strDir)
         : m_session(strExe), m_strDir(strDir), m_nFrames(0) {}
 
-    // The window as it is painted now, caption active as on a desktop: Wine without a window
-    // manager never tells the window that it is the active one.
+    // The window as it is painted now, its caption active as on a desktop.
     void TakeFrame() {
-        const HWND hMain = m_session.Main().GetHwnd();
-        DWORD_PTR dwResult = 0;
-        ::SendMessageTimeoutA(hMain, WM_NCACTIVATE, TRUE, 0, SMTO_BLOCK, remote::TIMEOUT_MS,
-                              &dwResult);
-        remote::PaintNow(hMain);
-        RECT rect = {};
-        ::GetWindowRect(hMain, &rect);
+        m_session.ShowCaptionActive();
         char szName[32];
         std::snprintf(szName, sizeof szName, "\\frame-%04d.ppm", m_nFrames);
-        if (!WriteFrame(remote::CScreenImage(rect), m_strDir + szName)) {
+        if (!WriteFrame(m_session.WindowImage(), m_strDir + szName)) {
             remote::Fail("expected to write " + m_strDir + szName);
         }
         ++m_nFrames;

@@ -8,6 +8,7 @@
 #include "remote/CellTexts.h"
 #include "remote/QueueFence.h"
 #include "remote/RemoteDialog.h"
+#include "remote/Screen.h"
 #include "remote/Wait.h"
 
 #include <windows.h>
@@ -49,6 +50,11 @@ public:
     // Once this returns, the program has handled everything posted to it, has painted what that
     // left to paint, and waits for input.
     void Settle() const;
+    // The main window as the display shows it once its pending painting is done.
+    CScreenImage WindowImage() const;
+    // Draws the caption active, as a desktop shows the window in front: Wine without a window
+    // manager never tells the window that it is the active one, and draws its caption inactive.
+    void ShowCaptionActive() const;
 
     // Puts the texts into the cells as a paste would, not through the keyboard.
     void Type(const Grid& grid) const;
