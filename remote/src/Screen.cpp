@@ -8,6 +8,12 @@ namespace remote {
 
 namespace {
 
+void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::uint32_t nValue, int nBytes) {
+    for (int i = 0; i < nBytes; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(nValue >> (8 * i)));
+    }
+}
+
 // The rectangle's pixels, row by row from the top, as COLORREF.
 std::vector<COLORREF> CopyScreen(const RECT& rect) {
     const int nWidth = rect.right - rect.left;
@@ -96,6 +102,51 @@ COLORREF CScreenImage::Pixel(POINT point) const {
     const auto nWidth = static_cast<size_t>(m_rect.right - m_rect.left);
     return m_pixels[static_cast<size_t>(point.y - m_rect.top) * nWidth +
                     static_cast<size_t>(point.x - m_rect.left)];
+}
+
+// The two headers, then the rows from the bottom up, each padded to a multiple of four bytes.
+std::vector<std::uint8_t> BitmapFile(const CScreenImage& image) {
+    const RECT& rect = image.Rect();
+    const auto nWidth = static_cast<std::uint32_t>(rect.right - rect.left);
+    const auto nHeight = static_cast<std::uint32_t>(rect.bottom - rect.top);
+    const std::uint32_t nRowBytes = (3 * nWidth + 3) / 4 * 4;
+    const std::uint32_t nHeaders = 14 + 40;
+    std::vector<std::uint8_t> bytes = {'B', 'M'};
+    PutLittleEndian(bytes, nHeaders + nRowBytes * nHeight, 4);
+    PutLittleEndian(bytes, 0, 4); // reserved
+    PutLittleEndian(bytes, nHeaders, 4);
+    PutLittleEndian(bytes, 40, 4); // BITMAPINFOHEADER
+    PutLittleEndian(bytes, nWidth, 4);
+    PutLittleEndian(bytes, nHeight, 4);
+    PutLittleEndian(bytes, 1, 2);  // planes
+    PutLittleEndian(bytes, 24, 2); // bits per pixel
+    PutLittleEndian(bytes, BI_RGB, 4);
+    PutLittleEndian(bytes, nRowBytes * nHeight, 4);
+    PutLittleEndian(bytes, 3780, 4); // 96 dpi, in pixels per metre
+    PutLittleEndian(bytes, 3780, 4);
+    PutLittleEndian(bytes, 0, 4); // colours used
+    PutLittleEndian(bytes, 0, 4); // colours important
+    for (LONG y = rect.bottom - 1; y >= rect.top; --y) {
+        for (LONG x = rect.left; x < rect.right; ++x) {
+            const COLORREF cr = image.Pixel({x, y});
+            bytes.push_back(GetBValue(cr));
+            bytes.push_back(GetGValue(cr));
+            bytes.push_back(GetRValue(cr));
+        }
+        bytes.resize(bytes.size() + (nRowBytes - 3 * nWidth), 0);
+    }
+    return bytes;
+}
+
+void WriteBitmap(const CScreenImage& image, const std::string& strPath) {
+    const std::vector<std::uint8_t> bytes = BitmapFile(image);
+    FILE* pFile = std::fopen(strPath.c_str(), "wb");
+    const size_t nWritten = pFile ? std::fwrite(bytes.data(), 1, bytes.size(), pFile) : 0;
+    const bool bClosed = pFile && std::fclose(pFile) == 0;
+    if (nWritten != bytes.size() || !bClosed) {
+        Fail("expected to write " + std::to_string(bytes.size()) + " bytes to " + strPath +
+             ", wrote " + std::to_string(nWritten));
+    }
 }
 
 } // namespace remote

@@ -2,7 +2,7 @@
 // Starts Nonagrid.exe, types PUZZLE (one line of 81, as nonagrid-remote check prints it), clicks
 // "Solve it!" with no speed checked and then takes the solve one step at a time through the
 // hidden "Step it" button, so that every step is one picture: the window as the display shows
-// it after "Solve it!" (frame-0000.ppm) and after each step, the outcome box included in the
+// it after "Solve it!" (frame-0000.bmp) and after each step, the outcome box included in the
 // last. Prints the number of steps. tools/record turns the frames into a GIF.
 #include "entry/PuzzleText.h"
 #include "remote/NonagridSession.h"
@@ -20,24 +20,6 @@ namespace {
 // A longer solve would make a GIF of several megabytes.
 constexpr int MAX_STEPS = 500;
 
-bool WriteFrame(const remote::CScreenImage& image, const std::string& strPath) {
-    const RECT& rect = image.Rect();
-    FILE* pFile = std::fopen(strPath.c_str(), "wb");
-    if (pFile == nullptr) {
-        return false;
-    }
-    std::fprintf(pFile, "P6\n%ld %ld\n255\n", rect.right - rect.left, rect.bottom - rect.top);
-    for (LONG y = rect.top; y < rect.bottom; ++y) {
-        for (LONG x = rect.left; x < rect.right; ++x) {
-            const COLORREF crPixel = image.Pixel({x, y});
-            const unsigned char abRgb[] = {GetRValue(crPixel), GetGValue(crPixel),
-                                           GetBValue(crPixel)};
-            std::fwrite(abRgb, 1, sizeof abRgb, pFile);
-        }
-    }
-    return std::fclose(pFile) == 0;
-}
-
 class CRecorder {
 public:
     CRecorder(const std::string& strExe, const std::string& strDir)
@@ -47,10 +29,8 @@ public:
     void TakeFrame() {
         m_session.ShowCaptionActive();
         char szName[32];
-        std::snprintf(szName, sizeof szName, "\\frame-%04d.ppm", m_nFrames);
-        if (!WriteFrame(m_session.WindowImage(), m_strDir + szName)) {
-            remote::Fail("expected to write " + m_strDir + szName);
-        }
+        std::snprintf(szName, sizeof szName, "\\frame-%04d.bmp", m_nFrames);
+        remote::WriteBitmap(m_session.WindowImage(), m_strDir + szName);
         ++m_nFrames;
     }
 

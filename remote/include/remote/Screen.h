@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace remote {
@@ -37,5 +39,10 @@ private:
     RECT m_rect;
     std::vector<COLORREF> m_pixels;
 };
+
+// The image as a 24-bit Windows bitmap file, which ImageMagick reads as well as Windows does.
+std::vector<std::uint8_t> BitmapFile(const CScreenImage& image);
+// Writes BitmapFile(image) to strPath; fails if it cannot.
+void WriteBitmap(const CScreenImage& image, const std::string& strPath);
 
 } // namespace remote
