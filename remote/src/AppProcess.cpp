@@ -39,8 +39,7 @@ CAppProcess::CAppProcess(const std::string& strExePath)
 
 CAppProcess::CAppProcess(DWORD dwProcessId)
     : m_process{}, m_dwProcessId(dwProcessId), m_bStarted(false) {
-    m_process.hProcess =
-        ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwProcessId);
+    m_process.hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, dwProcessId);
     if (m_process.hProcess == nullptr) {
         Fail("expected to open process " + std::to_string(dwProcessId) + ", saw error " +
              std::to_string(::GetLastError()));

@@ -29,7 +29,7 @@ BOOL CALLBACK AddIfMainWindow(HWND hWnd, LPARAM lParam) {
 // counts as started last.
 std::uint64_t StartTime(DWORD dwProcessId) {
     std::uint64_t nStart = UINT64_MAX;
-    const HANDLE hProcess = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, dwProcessId);
+    const HANDLE hProcess = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, dwProcessId);
     if (hProcess != nullptr) {
         FILETIME created = {}, exited = {}, kernel = {}, user = {};
         if (::GetProcessTimes(hProcess, &created, &exited, &kernel, &user)) {
