@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "remote/NonagridWindows.h"
+#include "remote/Wait.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -35,9 +36,11 @@ const char USAGE[] =
     "  1  a bad command or puzzle, or Nonagrid refused the solve (its error text is printed)\n"
     "  2  no Nonagrid window was found, or it closed\n"
     "  3  solve --wait: \"No solution was found\"\n"
-    "  4  the Nonagrid window stopped answering\n";
+    "  4  the Nonagrid window stopped answering (no answer within 5 seconds)\n";
 
 namespace {
+
+static_assert(remote::TIMEOUT_MS == 5000, "the usage text gives the bound on an answer as 5 s");
 
 bool ReadSpeed(const char* pszWord, int& nSpeedId) {
     static const struct {
