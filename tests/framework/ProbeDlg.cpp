@@ -2,6 +2,8 @@
 
 #include "tests/framework/TestResources.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -47,10 +49,13 @@ INT_PTR CScriptDlg::RunModal(std::function<void()> script) {
 }
 
 void CScriptDlg::RunInside(std::function<void()> script) {
-    RunModal([this, &script] {
+    // Only the script's own ending gives IDABORT: any other result means that the dialog never
+    // initialised, or that the script never ran, and none of its checks were made.
+    const INT_PTR nResult = RunModal([this, &script] {
         script();
         EndDialog(IDABORT);
     });
+    EXPECT_EQ(IDABORT, nResult) << "the dialog ended without running the script to its end";
 }
 
 BOOL CScriptDlg::OnInitDialog() {

@@ -22,7 +22,8 @@ public:
 
     // Runs the dialog modally with the script; returns the DoModal result.
     INT_PTR RunModal(std::function<void()> script);
-    // Runs the script inside the dialog and ends it right afterwards.
+    // Runs the script inside the dialog and ends it right afterwards; a failure of the test if
+    // the dialog ends otherwise.
     void RunInside(std::function<void()> script);
 
     // Called for every timer tick but the watchdog's.
