@@ -73,7 +73,9 @@ struct SpeedCase {
     int nSolveSpeed;
     int nLaterSpeed;
     DWORD dwIntervalMs; // of the timer the program sets
-    int nTicks;         // measured, about 200 ms or more of them
+    // Measured: 200 ms or more of them, and at least 5, so that a late first tick shortens the
+    // mean by a fifth at most.
+    int nTicks;
 };
 
 void PrintTo(const SpeedCase& speed, std::ostream* pOut) {
@@ -92,18 +94,12 @@ protected:
     }
 };
 
-// Tells the speeds apart by their intervals of 10, 70 and 200 ms. A timer never ticks early,
-// so the lower bounds are firm; a busy machine slows the ticks down, so the upper bounds leave
-// room (each lies at 0.7 of the next slower interval).
-const char* SpeedOf(DWORD dwMeanMs) {
-    if (dwMeanMs < 7) {
-        return "faster than Fast";
-    }
-    if (dwMeanMs < 49) {
-        return "Fast";
-    }
-    return dwMeanMs < 140 ? "Medium" : "Slow";
-}
+// The measured mean interval against the timer's. A timer never ticks early on average, so the
+// lower bound is firm: it leaves room only for the polling and for a first tick that came late.
+// A busy machine slows the ticks down, so the upper bound is generous; it still tells each
+// speed from the next slower one.
+constexpr double EARLIEST = 0.8;
+constexpr double LATEST = 1.5;
 
 TEST_P(Speed, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
     const SpeedCase& speed = GetParam();
@@ -118,20 +114,23 @@ TEST_P(Speed, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
     const int nFirst = 3;
     const DWORD dwStart = ReachProgress(nFirst);
     const DWORD dwEnd = ReachProgress(nFirst + speed.nTicks);
-    const DWORD dwMeanMs = (dwEnd - dwStart) / static_cast<DWORD>(speed.nTicks);
-    EXPECT_STREQ(SpeedOf(speed.dwIntervalMs), SpeedOf(dwMeanMs))
-        << speed.nTicks << " ticks took " << dwEnd - dwStart << " ms, " << dwMeanMs
-        << " ms each; the timer's interval is " << speed.dwIntervalMs << " ms";
+    const double dMeanMs = static_cast<double>(dwEnd - dwStart) / speed.nTicks;
+    const double dIntervalMs = speed.dwIntervalMs;
+    const std::string strSeen = std::to_string(speed.nTicks) + " ticks took " +
+                                std::to_string(dwEnd - dwStart) + " ms; the timer's interval is " +
+                                std::to_string(speed.dwIntervalMs) + " ms";
+    EXPECT_GE(dMeanMs, EARLIEST * dIntervalMs) << strSeen;
+    EXPECT_LE(dMeanMs, LATEST * dIntervalMs) << strSeen;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , Speed,
     testing::Values(
-        SpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 3},
+        SpeedCase{"Slow", IDC_SPEED_SLOW, IDC_SPEED_SLOW, 200, 5},
         SpeedCase{"Medium", IDC_SPEED_MEDIUM, IDC_SPEED_MEDIUM, 70, 5},
         SpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
-        SpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 3},
+        SpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 5},
         SpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
     [](const testing::TestParamInfo<SpeedCase>& speed) { return speed.param.pszName; });
 // clang-format on
