@@ -100,8 +100,8 @@ void CRemoteDialog::Click(int nId) const {
     PostTo(m_hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(hButton));
 }
 
-void CRemoteDialog::SysCommand(WPARAM nCommand) const {
-    PostTo(m_hDlg, WM_SYSCOMMAND, nCommand);
+void CRemoteDialog::SysCommand(WPARAM nCommand, LPARAM lParam) const {
+    PostTo(m_hDlg, WM_SYSCOMMAND, nCommand, lParam);
 }
 
 void CRemoteDialog::PressKey(HWND hTarget, UINT nVirtualKey) const {

@@ -2,6 +2,7 @@
 // main window disabled while open, and the ways they close.
 #include "NonagridTest.h"
 #include "remote/NonagridWindows.h"
+#include "remote/Wait.h"
 #include "remote/Window.h"
 
 #include <algorithm>
@@ -11,11 +12,36 @@ namespace e2e {
 
 namespace {
 
-// The system menu's last items, a separator and "&About Nonagrid...", cannot be read from here:
-// menus are per process under Wine. The entry's command is posted as the menu sends it, and the
-// menu's items are left to a check inside the program's own process.
+BOOL CALLBACK FindShownMenu(HWND hWnd, LPARAM lParam) {
+    if (::IsWindowVisible(hWnd) && ClassOf(hWnd) == "#32768") {
+        *reinterpret_cast<bool*>(lParam) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Whether a pop-up menu of the dialog's thread is on the screen.
+bool ShowsMenu(HWND hDlg) {
+    bool bShown = false;
+    ::EnumThreadWindows(::GetWindowThreadProcessId(hDlg, nullptr), FindShownMenu,
+                        reinterpret_cast<LPARAM>(&bShown));
+    return bShown;
+}
+
+// As a user does from the keyboard: Alt+Space opens the system menu, End moves to its last item
+// and Enter chooses it. The program appends "&About Nonagrid..." last; without it the last item
+// is Wine's own "About Wine", whose box has another caption. Menus are per process under Wine,
+// so their items cannot be read from here, but the menu's own loop takes posted keys. Keys posted
+// before the menu is on the screen can be lost (even once its thread is in menu mode), so they
+// wait for it, as a user would.
 void OpenAbout(const CRemoteDialog& main) {
-    main.SysCommand(IDM_ABOUTBOX);
+    main.SysCommand(SC_KEYMENU, ' ');
+    if (!WaitUntil([&main] { return ShowsMenu(main.GetHwnd()); })) {
+        Fail("expected the system menu to open within " + std::to_string(TIMEOUT_MS) +
+             " ms, saw no menu on the screen");
+    }
+    main.PressKey(main.GetHwnd(), VK_END);
+    main.PressKey(main.GetHwnd(), VK_RETURN);
 }
 
 void OpenInfo(const CRemoteDialog& main) {

@@ -15,8 +15,6 @@ constexpr char MAIN_CAPTION[] = "Nonagrid";
 constexpr char ABOUT_CAPTION[] = "About Nonagrid";
 constexpr char INFO_CAPTION[] = "Info";
 
-constexpr WPARAM IDM_ABOUTBOX = 0x0010;
-
 // The main dialog's template in the program's resources.
 constexpr int MAIN_DIALOG_ID = 102;
 

@@ -44,7 +44,7 @@ public:
     // Everything below posts, so that a handler that opens a modal box does not block the
     // caller.
     void Click(int nId) const;
-    void SysCommand(WPARAM nCommand) const;
+    void SysCommand(WPARAM nCommand, LPARAM lParam = 0) const;
     // A key press as the dialog's modal loop receives it, with hTarget the focused control.
     void PressKey(HWND hTarget, UINT nVirtualKey) const;
     // Moves the focus as Tab (or Shift+Tab) does, through the dialog manager.
