@@ -146,8 +146,15 @@ TEST_F(RunningSolve, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) 
     // the next puzzle is typed right after a tick, well inside the 200 ms to the next one.
     ASSERT_TRUE(WaitUntil([this] { return Progress() >= 18; }))
         << "expected the second step within " << TIMEOUT_MS << " ms, saw progress " << Progress();
+    // Every one of the first steps places a digit, so a tick in between shows in the bar.
+    const int nProgress = Progress();
+    const DWORD dwTypingStart = ::GetTickCount();
     Type(Puzzle("easy"));
     SelectSpeed(IDC_SPEED_FAST);
+    ASSERT_EQ(nProgress, Progress())
+        << "a tick came while the next puzzle was typed (" << ::GetTickCount() - dwTypingStart
+        << " ms) and wrote the running search's grid over it; this test needs the typing to "
+           "fit between two ticks of 200 ms";
     Solve();
 
     // 52 steps: about half a second at "Fast", more than ten seconds at "Slow".
