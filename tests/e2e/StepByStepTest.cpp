@@ -2,6 +2,7 @@
 // solve but no timer, and each click of the hidden "Step it" button takes one step. After each
 // step the cells, the progress bar and the cell colours on the display must show that step.
 #include "SolvingTest.h"
+#include "remote/Wait.h"
 #include "tests/data/WorkedExampleTrace.h"
 
 namespace e2e {
@@ -88,6 +89,19 @@ TEST_F(StepByStep, ClearPuzzleBlanksTheCellsUntilTheNextStepWritesThemBack) {
     const CellTexts blank = TextsOf(Puzzle("empty"));
     EXPECT_TRUE(SameTexts(blank, Cells()));
     EXPECT_EQ(1, Progress());
+    // Until the cells' repaint reaches the display it shows the old picture, whose colours are
+    // the ones expected: only once the digits are gone from it do the colours count.
+    const bool bRepainted = WaitUntil([this] {
+        const CScreenImage image = WindowImage();
+        for (int k = 0; k < GRID_CELLS; ++k) {
+            if (!LooksBlank(image, CellRow(k), CellCol(k))) {
+                return false;
+            }
+        }
+        return true;
+    });
+    ASSERT_TRUE(bRepainted) << "expected every cell to look blank on the display within "
+                            << TIMEOUT_MS << " ms, saw a digit still shown";
     const CellColours kept = ColoursAfter(WORKED_TRACE[7]);
     const CellColours colours = Colours();
     EXPECT_TRUE(SameColours(kept, colours));
