@@ -1,5 +1,5 @@
 // Static checks of a built Nonagrid.exe, read from the file: its resources byte by byte and its
-// version record through the version API.
+// version record through the version API, and its header's time stamp and checksum.
 // Usage: resource_tests [GoogleTest options] PATH\TO\Nonagrid.exe
 #include <gtest/gtest.h>
 
