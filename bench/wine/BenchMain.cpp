@@ -27,10 +27,16 @@ bool ReadOption(const std::vector<COption>& options, const char* pszName, const 
 } // namespace
 
 bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::string& strExePath,
-               const char* pszUsage) {
+               bool& bQuick, const char* pszUsage) {
+    bQuick = false;
     int i = 1;
-    for (; i + 1 < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
-        if (!ReadOption(options, argv[i] + 2, argv[i + 1])) {
+    while (i + 1 < argc && std::strncmp(argv[i], "--", 2) == 0) {
+        if (std::strcmp(argv[i], "--quick") == 0) {
+            bQuick = true;
+            ++i;
+        } else if (ReadOption(options, argv[i] + 2, argv[i + 1])) {
+            i += 2;
+        } else {
             break;
         }
     }
@@ -40,6 +46,10 @@ bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::
     }
     strExePath = argv[i];
     return true;
+}
+
+void AnnounceQuickRun() {
+    std::printf("Quick run: it checks that the benchmark works; its figures are no measurement.\n");
 }
 
 int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun) {

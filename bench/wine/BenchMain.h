@@ -1,5 +1,6 @@
-// What every Wine benchmark program does around its measurements: read "--name N" options and
-// the path of Nonagrid.exe from its command line, and turn a failure into a message.
+// What every Wine benchmark program does around its measurements: read "--name N" options,
+// "--quick" and the path of Nonagrid.exe from its command line, and turn a failure into a
+// message.
 #pragma once
 
 #include <functional>
@@ -14,9 +15,14 @@ struct COption {
 };
 
 // Reads the options, then exactly one path; false (after printing pszUsage) when the command
-// line has anything else or an option's value is not a positive number.
+// line has anything else or an option's value is not a positive number. bQuick tells whether
+// "--quick" was among the options: the shortest run that still goes through every measurement,
+// to check that the benchmark works; its figures mean nothing.
 bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::string& strExePath,
-               const char* pszUsage);
+               bool& bQuick, const char* pszUsage);
+
+// Says, before any figure, that a quick run's figures are no measurement.
+void AnnounceQuickRun();
 
 // Runs the benchmark and returns its exit code; a remote failure (the program did not answer or
 // did not show what was waited for) prints what was expected and what was seen, and gives 1.

@@ -1,4 +1,4 @@
-// pace_bench.exe [--runs N] PATH\Nonagrid.exe
+// pace_bench.exe [--runs N] [--quick] PATH\Nonagrid.exe
 // Whether Nonagrid.exe keeps the pace of its timer. At each speed (Fast, Medium, Slow) a run
 // first times a bare timer of the same interval (bare_timer.exe, next to this program), then has
 // Nonagrid.exe solve a puzzle whose exact step count N the solving core tells, and times it from
@@ -9,7 +9,8 @@
 //   steps/s = (N - 1) / (tN - t1), the bare timer's ticks/s measured the same way.
 // Both are polled every millisecond. tN also includes the last step itself and the creation of
 // the box (step_bench's last figure), so the program's figure errs low by that much over a run of
-// several seconds. Prints each run, then the medians.
+// several seconds. Prints each run, then the medians. --quick: one run of a 5-step puzzle at
+// each speed.
 #include "BenchMain.h"
 #include "BenchPuzzles.h"
 #include "Timing.h"
@@ -41,6 +42,7 @@ constexpr CSpeed SPEEDS[] = {
     {"Slow", remote::IDC_SPEED_SLOW, 200, 28},
 };
 constexpr int SPEED_COUNT = sizeof SPEEDS / sizeof SPEEDS[0];
+constexpr int QUICK_GIVEN = 76; // 5 steps
 
 struct CRunResult {
     double dBareTicksPerS;
@@ -171,10 +173,10 @@ void PrintMedians(const std::vector<CRunResult> (&results)[SPEED_COUNT],
     }
 }
 
-int RunPace(const std::string& strExePath, int nRuns) {
+int RunPace(const std::string& strExePath, int nRuns, bool bQuick) {
     CBenchPuzzle puzzles[SPEED_COUNT];
     for (int s = 0; s < SPEED_COUNT; ++s) {
-        puzzles[s] = Hard17Given(SPEEDS[s].nGiven);
+        puzzles[s] = Hard17Given(bQuick ? QUICK_GIVEN : SPEEDS[s].nGiven);
     }
     std::vector<CRunResult> results[SPEED_COUNT];
     for (int nRun = 1; nRun <= nRuns; ++nRun) {
@@ -203,10 +205,15 @@ int RunPace(const std::string& strExePath, int nRuns) {
 int main(int argc, char** argv) {
     std::string strExePath;
     int nRuns = 5;
-    if (!winebench::ParseArgs(argc, argv, {{"runs", &nRuns}}, strExePath,
-                              "usage: pace_bench.exe [--runs N] PATH\\Nonagrid.exe\n")) {
+    bool bQuick = false;
+    if (!winebench::ParseArgs(argc, argv, {{"runs", &nRuns}}, strExePath, bQuick,
+                              "usage: pace_bench.exe [--runs N] [--quick] PATH\\Nonagrid.exe\n")) {
         return 2;
     }
+    if (bQuick) {
+        winebench::AnnounceQuickRun();
+        nRuns = 1;
+    }
     return winebench::RunGuarded("pace_bench",
-                                 [&] { return winebench::RunPace(strExePath, nRuns); });
+                                 [&] { return winebench::RunPace(strExePath, nRuns, bQuick); });
 }

@@ -1,9 +1,10 @@
-// resource_bench.exe [--solves N] [--every K] PATH\Nonagrid.exe
+// resource_bench.exe [--solves N] [--every K] [--quick] PATH\Nonagrid.exe
 // Whether Nonagrid.exe keeps its resources flat over N consecutive solves in one process (a grid
 // with one empty cell at "Fast": two steps, then "Puzzle is Solved", whose box is closed), read
 // before, after the first solve, every K solves and after the last; whether it still answers at
 // once at the end; and whether it uses CPU while idle, for 5 s after it has started and for 5 s
-// after a solve has ended.
+// after a solve has ended. --quick: 2 solves, read after each, and 0.1 s idle. The GDI handle
+// count is printed only where the table's layout checks out on this process first.
 #include "BenchMain.h"
 #include "BenchPuzzles.h"
 #include "ProcessResources.h"
@@ -20,14 +21,13 @@ namespace winebench {
 
 namespace {
 
-constexpr DWORD IDLE_MS = 5000;
 constexpr int ANSWER_PROBES = 20;
 constexpr int CELL_OF_ONE_EMPTY = 40; // (4, 4), the empty cell of "one-empty"
 
 // CPU time the program's thread uses while nothing is asked of it. The wait is the measurement.
-double IdleCpuMs(const CThreadClock& clock) {
+double IdleCpuMs(const CThreadClock& clock, DWORD dwIdleMs) {
     const double dStartMs = clock.CpuMs();
-    ::Sleep(IDLE_MS);
+    ::Sleep(dwIdleMs);
     return clock.CpuMs() - dStartMs;
 }
 
@@ -39,9 +39,12 @@ void SolveOnce(const remote::CNonagridSession& session) {
     session.CloseBox(hBox);
 }
 
-void PrintReading(int nSolves, const CResourceReading& reading) {
-    std::printf("| %d | %lu / %lu | %d | %d | %d | %lu | %lu KiB | %lu KiB |\n", nSolves,
-                reading.dwGuiGdi, reading.dwGuiUser, reading.nGdiHandles, reading.nWindows,
+// A count read from a table whose layout did not check out would be a number that means
+// nothing, so it is left out.
+void PrintReading(int nSolves, const CResourceReading& reading, bool bGdiCountable) {
+    const std::string strGdi = bGdiCountable ? std::to_string(reading.nGdiHandles) : "-";
+    std::printf("| %d | %lu / %lu | %s | %d | %d | %lu | %lu KiB | %lu KiB |\n", nSolves,
+                reading.dwGuiGdi, reading.dwGuiUser, strGdi.c_str(), reading.nWindows,
                 reading.nThreads, reading.dwHandles,
                 static_cast<unsigned long>(reading.nPrivateKiB),
                 static_cast<unsigned long>(reading.nWorkingKiB));
@@ -64,7 +67,7 @@ void PrintAnswerTimes(const remote::CNonagridSession& session) {
                 Median(times), ANSWER_PROBES, dLongest);
 }
 
-int RunResources(const std::string& strExePath, int nSolves, int nEvery) {
+int RunResources(const std::string& strExePath, int nSolves, int nEvery, DWORD dwIdleMs) {
     std::string strGdiCheck;
     const bool bGdiCountable = CanCountGdiHandles(strGdiCheck);
     std::printf("GDI handle table: %s (%s)\n", bGdiCountable ? "readable" : "NOT readable",
@@ -73,7 +76,7 @@ int RunResources(const std::string& strExePath, int nSolves, int nEvery) {
     const remote::CNonagridSession session(strExePath);
     const CThreadClock clock(session.Main().GetHwnd());
     const CProcessResources resources(session.App().GetId());
-    std::printf("Idle for %lu ms after start: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(clock));
+    std::printf("Idle for %lu ms after start: %.0f ms CPU\n", dwIdleMs, IdleCpuMs(clock, dwIdleMs));
 
     session.Type(NamedPuzzle("one-empty").grid);
     session.SelectSpeed(remote::IDC_SPEED_FAST);
@@ -81,17 +84,18 @@ int RunResources(const std::string& strExePath, int nSolves, int nEvery) {
     std::printf("\n| Solves | GetGuiResources GDI / USER | GDI handles | Windows | Threads "
                 "| Handle count | Private memory | Working set |\n"
                 "|---|---|---|---|---|---|---|---|\n");
-    PrintReading(0, resources.Read());
+    PrintReading(0, resources.Read(), bGdiCountable);
     for (int nDone = 1; nDone <= nSolves; ++nDone) {
         SolveOnce(session);
         // The first box creates what every later one reuses, so it gets a reading of its own.
         if (nDone == 1 || nDone % nEvery == 0 || nDone == nSolves) {
             session.Settle();
-            PrintReading(nDone, resources.Read());
+            PrintReading(nDone, resources.Read(), bGdiCountable);
         }
     }
     PrintAnswerTimes(session);
-    std::printf("Idle for %lu ms after the last solve: %.0f ms CPU\n", IDLE_MS, IdleCpuMs(clock));
+    std::printf("Idle for %lu ms after the last solve: %.0f ms CPU\n", dwIdleMs,
+                IdleCpuMs(clock, dwIdleMs));
     return 0;
 }
 
@@ -103,11 +107,21 @@ int main(int argc, char** argv) {
     std::string strExePath;
     int nSolves = 500;
     int nEvery = 100;
+    DWORD dwIdleMs = 5000;
+    bool bQuick = false;
     if (!winebench::ParseArgs(argc, argv, {{"solves", &nSolves}, {"every", &nEvery}}, strExePath,
-                              "usage: resource_bench.exe [--solves N] [--every K] "
+                              bQuick,
+                              "usage: resource_bench.exe [--solves N] [--every K] [--quick] "
                               "PATH\\Nonagrid.exe\n")) {
         return 2;
     }
-    return winebench::RunGuarded(
-        "resource_bench", [&] { return winebench::RunResources(strExePath, nSolves, nEvery); });
+    if (bQuick) {
+        winebench::AnnounceQuickRun();
+        nSolves = 2;
+        nEvery = 1;
+        dwIdleMs = 100;
+    }
+    return winebench::RunGuarded("resource_bench", [&] {
+        return winebench::RunResources(strExePath, nSolves, nEvery, dwIdleMs);
+    });
 }

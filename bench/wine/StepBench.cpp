@@ -1,4 +1,4 @@
-// step_bench.exe [--steps N] [--batch B] [--boxes M] PATH\Nonagrid.exe
+// step_bench.exe [--steps N] [--batch B] [--boxes M] [--quick] PATH\Nonagrid.exe
 // What handling one step costs Nonagrid.exe: the step, the refresh of the cells and their
 // repainting. With no speed button checked "Solve it!" starts no timer; the benchmark then sends
 // the hidden "Step it" button's click itself. A sent click returns once the program's handler has
@@ -10,7 +10,7 @@
 // it in 10 ms ticks. Then, to show where a step's time goes, the window operations that a step
 // makes the program do, each sent to its controls from outside, round by round in the same way.
 // Last, the time from the click of a puzzle's last step to its visible "Puzzle is Solved" box,
-// M times.
+// M times. --quick: 3 steps in batches of 1, one box.
 #include "BenchMain.h"
 #include "BenchPuzzles.h"
 #include "Timing.h"
@@ -220,10 +220,19 @@ int main(int argc, char** argv) {
     int nSteps = 1001;
     int nBatch = 100;
     int nBoxes = 20;
-    if (!winebench::ParseArgs(
-            argc, argv, {{"steps", &nSteps}, {"batch", &nBatch}, {"boxes", &nBoxes}}, strExePath,
-            "usage: step_bench.exe [--steps N] [--batch B] [--boxes M] PATH\\Nonagrid.exe\n")) {
+    bool bQuick = false;
+    if (!winebench::ParseArgs(argc, argv,
+                              {{"steps", &nSteps}, {"batch", &nBatch}, {"boxes", &nBoxes}},
+                              strExePath, bQuick,
+                              "usage: step_bench.exe [--steps N] [--batch B] [--boxes M] [--quick] "
+                              "PATH\\Nonagrid.exe\n")) {
         return 2;
+    }
+    if (bQuick) {
+        winebench::AnnounceQuickRun();
+        nSteps = 3;
+        nBatch = 1;
+        nBoxes = 1;
     }
     return winebench::RunGuarded("step_bench", [&] {
         winebench::MeasureSteps(strExePath, nSteps, nBatch);
