@@ -152,6 +152,11 @@ void SendProgress(HWND hBar, int nRound) {
     remote::SendTimed(hBar, PBM_SETPOS, static_cast<WPARAM>(10 + nRound % 2));
 }
 
+// The position the bar already has: what moving it only when the count changes would save.
+void SendSameProgress(HWND hBar, int) {
+    remote::SendTimed(hBar, PBM_SETPOS, 10);
+}
+
 void SendCellText(HWND hCell, int nRound) {
     remote::SetTextOf(hCell, nRound % 2 == 0 ? "5" : "");
 }
@@ -163,6 +168,7 @@ void SendCellRead(HWND hCell, int) {
 
 constexpr COperation OPERATIONS[] = {
     {"PBM_SETPOS to a new position", remote::IDC_PROGRESS, SendProgress},
+    {"PBM_SETPOS to the same position", remote::IDC_PROGRESS, SendSameProgress},
     {"WM_SETTEXT of a cell, new text", remote::IDC_CELL_FIRST + 40, SendCellText},
     {"WM_GETTEXT of a cell", remote::IDC_CELL_FIRST + 40, SendCellRead},
 };
