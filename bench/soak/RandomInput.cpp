@@ -1,0 +1,484 @@
+#include "RandomInput.h"
+
+#include "NonagridWindows.h"
+#include "driver/Window.h"
+#include "tests/native/PuzzleFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace soak {
+
+namespace {
+
+enum class EKind {
+    Click,
+    Key,
+    Raise,
+    CellText,
+    Paste,
+    Puzzle,
+    Solve,
+    Step,
+    HideShow,
+    Clear,
+    Info,
+    About
+};
+const char* const KIND_NAMES[] = {"click", "key",     "raise",     "cell text", "paste", "puzzle",
+                                  "solve", "Step it", "Hide/Show", "Clear",     "Info",  "About"};
+
+struct CWeight {
+    EKind kind;
+    std::uint32_t nWeight;
+};
+
+// Mostly clicks and keys, as a user's hands give them; the commands often enough that solves run
+// at every speed and boxes open and close all the time. A click in the main window brings it in
+// front of the message boxes, which have no owner; the user brings them back (Raise).
+const CWeight WEIGHTS[] = {
+    {EKind::Click, 40},   {EKind::Key, 25},   {EKind::Raise, 6}, {EKind::CellText, 12},
+    {EKind::Paste, 4},    {EKind::Puzzle, 3}, {EKind::Solve, 6}, {EKind::Step, 3},
+    {EKind::HideShow, 3}, {EKind::Clear, 2},  {EKind::Info, 1},  {EKind::About, 1},
+};
+
+// Grids of the test data: solvable ones at every length of run, one without a solution, one that
+// repeats a digit.
+const char* const PUZZLES[] = {"worked-example", "easy",      "hard-17",           "empty",
+                               "one-empty",      "dead-cell", "solved-with-repeat"};
+
+const int LONG_TEXT_CHARS = 60000;
+const size_t PASTE_CHARS = 100;
+
+EKind KindOf(std::uint32_t nDraw) {
+    std::uint32_t nTotal = 0;
+    for (const CWeight& weight : WEIGHTS) {
+        nTotal += weight.nWeight;
+    }
+    std::uint32_t nLeft = nDraw % nTotal;
+    for (const CWeight& weight : WEIGHTS) {
+        if (nLeft < weight.nWeight) {
+            return weight.kind;
+        }
+        nLeft -= weight.nWeight;
+    }
+    return EKind::Click;
+}
+
+// A cell text of one of the kinds a user can put into a cell by typing or pasting, the long one
+// of letters: Wine's edit box takes seconds for long runs of digits.
+std::string RandomText(std::uint32_t nPick, std::uint32_t nChars) {
+    const char chDigit = static_cast<char>('0' + nChars % 10);
+    const char chLetter = static_cast<char>('a' + nChars % 26);
+    const char chHigh = static_cast<char>(0x80 + nChars % 0x80);
+    switch (nPick % 12) {
+    case 0:
+        return "";
+    case 1:
+    case 2:
+        return std::string(1, chDigit);
+    case 3:
+        return std::string(1, chDigit) + static_cast<char>('0' + nChars / 10 % 10);
+    case 4:
+        return std::string(1, chLetter);
+    case 5:
+        return std::string(1 + nChars % 3, ' ');
+    case 6:
+        return std::string(" ") + chDigit;
+    case 7:
+        return std::string(1, chDigit) + std::string(LONG_TEXT_CHARS - 1, chLetter);
+    case 8:
+        return std::string(1, chHigh);
+    case 9:
+        return std::string(1, chDigit) + chHigh;
+    case 10:
+        return std::string("-") + chDigit;
+    default:
+        return std::string(1, chDigit) + chLetter;
+    }
+}
+
+// How a text shows in the action log: short ones quoted, long ones by their length.
+std::string Shown(const std::string& strText) {
+    if (strText.size() > 16) {
+        return std::to_string(strText.size()) + " characters from " +
+               e2e::Quote(strText.substr(0, 4));
+    }
+    std::string strShown;
+    for (const char ch : strText) {
+        char szByte[8];
+        std::snprintf(szByte, sizeof szByte, "\\x%02X", static_cast<unsigned char>(ch));
+        strShown +=
+            static_cast<unsigned char>(ch) >= 0x80 ? std::string(szByte) : std::string(1, ch);
+    }
+    return e2e::Quote(strShown);
+}
+
+// The boxes a click on a control of the main window can open: "Hide Solution" its hint and the
+// error box of the read that follows; "Solve it!" an error box now or the outcome box later;
+// "Step it" the outcome box; "Info" its box.
+int BoxesOpenedBy(int nId) {
+    switch (nId) {
+    case e2e::IDC_HIDE_SOLUTION:
+        return 2;
+    case e2e::IDC_SOLVE:
+    case e2e::IDC_STEP:
+    case e2e::IDC_INFO:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+DWORD ProcessOf(HWND hWnd) {
+    DWORD dwProcessId = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+    return dwProcessId;
+}
+
+bool IsPushButton(HWND hWnd) {
+    const DWORD dwType = e2e::StyleOf(hWnd) & BS_TYPEMASK;
+    return e2e::IsClass(hWnd, "Button") && (dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON);
+}
+
+// Statics and group boxes let a click through to the window under them.
+bool IsTransparent(HWND hWnd) {
+    return e2e::IsClass(hWnd, "Static") ||
+           (e2e::IsClass(hWnd, "Button") && (e2e::StyleOf(hWnd) & BS_TYPEMASK) == BS_GROUPBOX);
+}
+
+BOOL CALLBACK AddChild(HWND hWnd, LPARAM lParam) {
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+std::vector<HWND> ChildrenOf(HWND hWnd) {
+    std::vector<HWND> children;
+    ::EnumChildWindows(hWnd, AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+RECT ScreenRect(HWND hWnd) {
+    RECT rect = {};
+    ::GetWindowRect(hWnd, &rect);
+    return rect;
+}
+
+POINT PointIn(const RECT& rect, std::uint32_t nDraw) {
+    const std::uint32_t nWidth = rect.right > rect.left ? rect.right - rect.left : 1;
+    const std::uint32_t nHeight = rect.bottom > rect.top ? rect.bottom - rect.top : 1;
+    return {rect.left + static_cast<LONG>(nDraw % nWidth),
+            rect.top + static_cast<LONG>(nDraw / nWidth % nHeight)};
+}
+
+POINT CentreOf(HWND hWnd) {
+    const RECT rect = ScreenRect(hWnd);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::string Located(const char* pszWhat, POINT point) {
+    char szText[64];
+    std::snprintf(szText, sizeof szText, "%s (%ld, %ld)", pszWhat, point.x, point.y);
+    return szText;
+}
+
+std::string Named(HWND hWnd) {
+    return e2e::Describe(hWnd) + " id " + std::to_string(e2e::IdOf(hWnd));
+}
+
+// The window a click at the point reaches inside the dialog hDlg: the first of its controls in
+// z-order there that is shown and does not let the click through, or the dialog itself. Wine asks
+// no other process's window where a point hits it, so group boxes and statics are skipped here.
+// A disabled control passes the click to the dialog.
+HWND ControlAt(HWND hDlg, POINT point) {
+    for (HWND hChild = ::GetWindow(hDlg, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        const RECT rect = ScreenRect(hChild);
+        if (::IsWindowVisible(hChild) && ::PtInRect(&rect, point) && !IsTransparent(hChild)) {
+            return ::IsWindowEnabled(hChild) ? hChild : hDlg;
+        }
+    }
+    return hDlg;
+}
+
+// A mouse click at a screen point: it reaches the window the system finds there, unless that
+// window's dialog is disabled, as the About and Info boxes leave the main window.
+CActionResult ClickAt(pacing::CNonagridSession& session, POINT point) {
+    CActionResult result;
+    HWND hHit = ::WindowFromPoint(point);
+    const HWND hRoot = hHit != nullptr ? ::GetAncestor(hHit, GA_ROOT) : nullptr;
+    if (hRoot == nullptr || ProcessOf(hRoot) != session.App().GetId()) {
+        result.strWhat = Located("click", point) + " outside the program";
+        return result;
+    }
+    if (!::IsWindowEnabled(hRoot)) {
+        result.strWhat = Located("click", point) + " on the disabled " + e2e::Describe(hRoot);
+        return result;
+    }
+    hHit = ControlAt(hRoot, point);
+    POINT client = point;
+    ::ScreenToClient(hHit, &client);
+    const LPARAM lPoint = MAKELPARAM(client.x, client.y);
+    e2e::PostTo(hHit, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+    e2e::PostTo(hHit, WM_LBUTTONUP, 0, lPoint);
+    result.strWhat = Located("click", point) + " on " + Named(hHit);
+    if (hRoot == session.Main().GetHwnd()) {
+        result.nBoxes = BoxesOpenedBy(e2e::IdOf(hHit));
+    }
+    return result;
+}
+
+// A click anywhere in one of the program's windows, most often the one in front: at a random point
+// of the window or of one of its controls, and in a box as often on one of its buttons.
+CActionResult ClickSomewhere(pacing::CNonagridSession& session, std::uint32_t nWindow,
+                             std::uint32_t nWhere, std::uint32_t nPoint) {
+    const std::vector<HWND> windows = session.App().TopWindows();
+    if (windows.empty()) {
+        return {"click with no window shown"};
+    }
+    const HWND hWindow =
+        nWindow % 100 < 85 ? windows.front() : windows[nWindow / 100 % windows.size()];
+    const bool bMain = hWindow == session.Main().GetHwnd();
+    std::vector<HWND> controls = bMain ? session.Main().Controls() : ChildrenOf(hWindow);
+    if (!bMain && nWhere % 4 >= 2) {
+        controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                      [](HWND hControl) { return !IsPushButton(hControl); }),
+                       controls.end());
+    }
+    if (nWhere % 4 == 0 || controls.empty()) {
+        return ClickAt(session, PointIn(ScreenRect(hWindow), nPoint));
+    }
+    return ClickAt(session, PointIn(ScreenRect(controls[nWhere / 4 % controls.size()]), nPoint));
+}
+
+CActionResult ClickControl(pacing::CNonagridSession& session, int nId) {
+    return ClickAt(session, CentreOf(session.Main().Item(nId)));
+}
+
+UINT KeyOf(std::uint32_t nKind, std::uint32_t nWhich) {
+    switch (nKind % 8) {
+    case 0:
+    case 1:
+        return '0' + nWhich % 10;
+    case 2:
+        return 'A' + nWhich % 26;
+    case 3:
+        return VK_TAB;
+    case 4:
+        return VK_SPACE;
+    case 5:
+        return nWhich % 2 == 0 ? VK_BACK : VK_DELETE;
+    case 6:
+        return VK_RETURN;
+    default:
+        return VK_ESCAPE;
+    }
+}
+
+const char* KeyName(UINT nKey) {
+    static char szName[2];
+    switch (nKey) {
+    case VK_TAB:
+        return "Tab";
+    case VK_SPACE:
+        return "Space";
+    case VK_BACK:
+        return "Backspace";
+    case VK_DELETE:
+        return "Delete";
+    case VK_RETURN:
+        return "Enter";
+    case VK_ESCAPE:
+        return "Escape";
+    default:
+        szName[0] = static_cast<char>(nKey);
+        return szName;
+    }
+}
+
+// The focused control of the program, or the window in front when nothing has the focus.
+HWND KeyTarget(pacing::CNonagridSession& session, const std::vector<HWND>& windows) {
+    const HWND hFocus = session.Main().Focus();
+    if (hFocus != nullptr) {
+        return hFocus;
+    }
+    return windows.empty() ? session.Main().GetHwnd() : windows.front();
+}
+
+// A key press reaches the control with the focus, through the modal loop of the box in front.
+CActionResult PressKey(pacing::CNonagridSession& session, UINT nKey, std::uint32_t nKeep,
+                       std::uint32_t nExitRarity) {
+    const HWND hMain = session.Main().GetHwnd();
+    std::vector<HWND> windows = session.App().TopWindows();
+    HWND hTarget = KeyTarget(session, windows);
+    bool bInMain = ::GetAncestor(hTarget, GA_ROOT) == hMain;
+    std::string strKey = KeyName(nKey);
+    const bool bEnding = nKey == VK_RETURN || nKey == VK_ESCAPE;
+    if (bInMain && bEnding && nKeep % nExitRarity != 0) {
+        strKey = std::string("Tab (for ") + KeyName(nKey) + ")";
+        nKey = VK_TAB;
+    } else if (bInMain && bEnding) {
+        // Whether the key ends the program depends on the boxes open: let what was posted
+        // before open them first.
+        session.Settle();
+        windows = session.App().TopWindows();
+        hTarget = KeyTarget(session, windows);
+        bInMain = ::GetAncestor(hTarget, GA_ROOT) == hMain;
+    }
+    const bool bAlone = windows.size() == 1;
+    CActionResult result;
+    session.Main().PressKey(hTarget, nKey);
+    const UINT nScanCode = ::MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC);
+    e2e::PostTo(hTarget, WM_KEYUP, nKey, static_cast<LPARAM>((nScanCode << 16) | 0xC0000001U));
+    result.strWhat = "key " + strKey + " to " + Named(hTarget);
+    if (bInMain && (nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
+        result.nBoxes = BoxesOpenedBy(e2e::IdOf(hTarget));
+    } else if (bInMain && nKey == VK_ESCAPE) {
+        result.bMustEnd = bAlone;
+    } else if (bInMain && nKey == VK_RETURN) {
+        // Enter in a cell sends OK to the main dialog; with a box in front the box's loop does
+        // not take it as a dialog key, and the edit box asks the dialog for its default button.
+        result.bMustEnd = bAlone && e2e::IsClass(hTarget, "Edit");
+        result.bMayEnd = true;
+    }
+    return result;
+}
+
+bool PutOnClipboard(const std::string& strText) {
+    if (!::OpenClipboard(nullptr)) {
+        return false;
+    }
+    ::EmptyClipboard();
+    const HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, strText.size() + 1);
+    bool bPut = false;
+    if (hText != nullptr) {
+        std::memcpy(::GlobalLock(hText), strText.c_str(), strText.size() + 1);
+        ::GlobalUnlock(hText);
+        bPut = ::SetClipboardData(CF_TEXT, hText) != nullptr;
+        if (!bPut) {
+            ::GlobalFree(hText);
+        }
+    }
+    ::CloseClipboard();
+    return bPut;
+}
+
+// A box brought in front of the others, as a click on its button in the task bar does. Posted, as
+// everything else: the program may be busy.
+CActionResult Raise(pacing::CNonagridSession& session, std::uint32_t nWhich) {
+    std::vector<HWND> boxes = session.App().TopWindows();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), session.Main().GetHwnd()), boxes.end());
+    if (boxes.empty()) {
+        return {"raise with no box open"};
+    }
+    const HWND hBox = boxes[nWhich % boxes.size()];
+    ::SetWindowPos(hBox, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
+    return {"raise " + Named(hBox)};
+}
+
+// Ctrl+V as the edit box with the focus receives it. Pasted texts stay short: Wine's edit box
+// takes minutes to paste 60 000 characters into a cell too narrow for them (it drops them one
+// at a time, measuring the rest each time), where Windows refuses them at once.
+CActionResult Paste(pacing::CNonagridSession& session, const std::string& strText) {
+    const HWND hFocus = session.Main().Focus();
+    if (hFocus == nullptr || !e2e::IsClass(hFocus, "Edit")) {
+        return {"paste " + Shown(strText) + " with no edit box focused"};
+    }
+    if (!PutOnClipboard(strText)) {
+        return {"paste " + Shown(strText) + " skipped: the clipboard was busy"};
+    }
+    e2e::PostTo(hFocus, WM_PASTE);
+    return {"paste " + Shown(strText) + " into " + Named(hFocus)};
+}
+
+} // namespace
+
+CRandomInput::CRandomInput(std::uint32_t nSeed, std::uint32_t nExitRarity)
+    : m_random(nSeed), m_nExitRarity(nExitRarity) {}
+
+CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
+    const std::uint32_t nKind = m_random();
+    const std::uint32_t nA = m_random();
+    const std::uint32_t nB = m_random();
+    const std::uint32_t nC = m_random();
+    const std::uint32_t nPauseMs = m_random() % 40;
+
+    const EKind kind = KindOf(nKind);
+    m_strDrawn = KIND_NAMES[static_cast<int>(kind)];
+
+    const e2e::CRemoteDialog& main = session.Main();
+    // What only the main window offers needs it enabled, as a user's mouse does.
+    const bool bMainUsable = ::IsWindowEnabled(main.GetHwnd()) != FALSE;
+    static const int SPEEDS[] = {e2e::IDC_SPEED_SLOW, e2e::IDC_SPEED_MEDIUM, e2e::IDC_SPEED_FAST};
+    CActionResult result;
+    switch (kind) {
+    case EKind::Click:
+        result = ClickSomewhere(session, nA, nB, nC);
+        break;
+    case EKind::Key:
+        result = PressKey(session, KeyOf(nA, nB), nC, m_nExitRarity);
+        break;
+    case EKind::Raise:
+        result = Raise(session, nA);
+        break;
+    case EKind::CellText: {
+        const int nCell = static_cast<int>(nA % e2e::GRID_CELLS);
+        const std::string strText = RandomText(nB, nC);
+        if (bMainUsable) {
+            main.SetText(e2e::IDC_CELL_FIRST + nCell, strText);
+        }
+        result.strWhat = "text " + Shown(strText) + " into cell " + std::to_string(nCell) +
+                         (bMainUsable ? "" : " skipped: main window disabled");
+        break;
+    }
+    case EKind::Paste:
+        result = Paste(session, RandomText(nB, nC).substr(0, PASTE_CHARS));
+        break;
+    case EKind::Puzzle: {
+        const char* pszName = PUZZLES[nA % (sizeof PUZZLES / sizeof PUZZLES[0])];
+        if (bMainUsable) {
+            session.Type(LoadPuzzle(pszName));
+        }
+        result.strWhat = std::string("puzzle ") + pszName +
+                         (bMainUsable ? "" : " skipped: main window disabled");
+        break;
+    }
+    case EKind::Solve: {
+        const CActionResult speed = ClickControl(session, SPEEDS[nA % 3]);
+        result = ClickControl(session, e2e::IDC_SOLVE);
+        result.strWhat = "speed: " + speed.strWhat + "; solve: " + result.strWhat;
+        break;
+    }
+    case EKind::Step:
+        if (bMainUsable) {
+            main.Click(e2e::IDC_STEP);
+            result.nBoxes = 1;
+        }
+        result.strWhat =
+            std::string("Step it") + (bMainUsable ? "" : " skipped: main window disabled");
+        break;
+    case EKind::HideShow:
+        result = ClickControl(session, e2e::IDC_HIDE_SOLUTION);
+        break;
+    case EKind::Clear:
+        result = ClickControl(session, e2e::IDC_CLEAR);
+        break;
+    case EKind::Info:
+        result = ClickControl(session, e2e::IDC_INFO);
+        break;
+    case EKind::About:
+        if (bMainUsable) {
+            main.SysCommand(e2e::IDM_ABOUTBOX);
+            result.nBoxes = 1;
+        }
+        result.strWhat =
+            std::string("About") + (bMainUsable ? "" : " skipped: main window disabled");
+        break;
+    }
+    ::Sleep(nPauseMs);
+    return result;
+}
+
+} // namespace soak
