@@ -116,9 +116,9 @@ std::string Shown(const std::string& strText) {
     return e2e::Quote(strShown);
 }
 
-// The boxes a click on a control of the main window can open: "Hide Solution" its hint and the
-// error box of the read that follows; "Solve it!" an error box now or the outcome box later;
-// "Step it" the outcome box; "Info" its box.
+// The boxes a click on a control of the main window can open at once: "Hide Solution" its hint
+// and the error box of the read that follows; "Solve it!" an error box (a solve that starts opens
+// its outcome box later); "Step it" the outcome box; "Info" its box.
 int BoxesOpenedBy(int nId) {
     switch (nId) {
     case e2e::IDC_HIDE_SOLUTION:
@@ -188,6 +188,19 @@ std::string Named(HWND hWnd) {
     return e2e::Describe(hWnd) + " id " + std::to_string(e2e::IdOf(hWnd));
 }
 
+// Posts to a window of the program; false when the window has closed since it was looked up,
+// as a box does when a click posted before reaches its button.
+bool PostUnlessClosed(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    if (::PostMessageA(hWnd, nMsg, wParam, lParam)) {
+        return true;
+    }
+    if (!::IsWindow(hWnd)) {
+        return false;
+    }
+    e2e::Fail("expected to post to window " + e2e::Describe(hWnd) + ", saw error " +
+              std::to_string(::GetLastError()));
+}
+
 // The window a click at the point reaches inside the dialog hDlg: the first of its controls in
 // z-order there that is shown and does not let the click through, or the dialog itself. Wine asks
 // no other process's window where a point hits it, so group boxes and statics are skipped here.
@@ -221,11 +234,15 @@ CActionResult ClickAt(pacing::CNonagridSession& session, POINT point) {
     POINT client = point;
     ::ScreenToClient(hHit, &client);
     const LPARAM lPoint = MAKELPARAM(client.x, client.y);
-    e2e::PostTo(hHit, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
-    e2e::PostTo(hHit, WM_LBUTTONUP, 0, lPoint);
     result.strWhat = Located("click", point) + " on " + Named(hHit);
+    if (!PostUnlessClosed(hHit, WM_LBUTTONDOWN, MK_LBUTTON, lPoint) ||
+        !PostUnlessClosed(hHit, WM_LBUTTONUP, 0, lPoint)) {
+        result.strWhat += ", closed meanwhile";
+        return result;
+    }
     if (hRoot == session.Main().GetHwnd()) {
         result.nBoxes = BoxesOpenedBy(e2e::IdOf(hHit));
+        result.bStartsSolve = e2e::IdOf(hHit) == e2e::IDC_SOLVE;
     }
     return result;
 }
@@ -329,20 +346,28 @@ CActionResult PressKey(pacing::CNonagridSession& session, UINT nKey, std::uint32
     }
     const bool bAlone = windows.size() == 1;
     CActionResult result;
-    session.Main().PressKey(hTarget, nKey);
     const UINT nScanCode = ::MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC);
-    e2e::PostTo(hTarget, WM_KEYUP, nKey, static_cast<LPARAM>((nScanCode << 16) | 0xC0000001U));
     result.strWhat = "key " + strKey + " to " + Named(hTarget);
-    if (bInMain && (nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
-        result.nBoxes = BoxesOpenedBy(e2e::IdOf(hTarget));
-    } else if (bInMain && nKey == VK_ESCAPE) {
-        result.bMustEnd = bAlone;
-    } else if (bInMain && nKey == VK_RETURN) {
-        // Enter in a cell sends OK to the main dialog; with a box in front the box's loop does
-        // not take it as a dialog key, and the edit box asks the dialog for its default button.
-        result.bMustEnd = bAlone && e2e::IsClass(hTarget, "Edit");
-        result.bMayEnd = true;
+    if (!PostUnlessClosed(hTarget, WM_KEYDOWN, nKey, static_cast<LPARAM>((nScanCode << 16) | 1)) ||
+        !PostUnlessClosed(hTarget, WM_KEYUP, nKey,
+                          static_cast<LPARAM>((nScanCode << 16) | 0xC0000001U))) {
+        result.strWhat += ", closed meanwhile";
+        return result;
     }
+    if (!bInMain) {
+        return result;
+    }
+    if ((nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
+        result.nBoxes = BoxesOpenedBy(e2e::IdOf(hTarget));
+        result.bStartsSolve = e2e::IdOf(hTarget) == e2e::IDC_SOLVE;
+    }
+    // Enter in a cell sends OK to the main dialog. On a push button it clicks the button when
+    // the dialog manager has made it the default (Tab does), and otherwise sends OK too (Wine
+    // after a click on the button); with a box in front the box's loop does not take it as a
+    // dialog key, and the edit box asks the main dialog for its default button.
+    result.bMustEnd =
+        bAlone && (nKey == VK_ESCAPE || (nKey == VK_RETURN && e2e::IsClass(hTarget, "Edit")));
+    result.bMayEnd = nKey == VK_RETURN;
     return result;
 }
 
@@ -389,7 +414,9 @@ CActionResult Paste(pacing::CNonagridSession& session, const std::string& strTex
     if (!PutOnClipboard(strText)) {
         return {"paste " + Shown(strText) + " skipped: the clipboard was busy"};
     }
-    e2e::PostTo(hFocus, WM_PASTE);
+    if (!PostUnlessClosed(hFocus, WM_PASTE, 0, 0)) {
+        return {"paste " + Shown(strText) + " into " + Named(hFocus) + ", closed meanwhile"};
+    }
     return {"paste " + Shown(strText) + " into " + Named(hFocus)};
 }
 

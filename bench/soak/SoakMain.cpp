@@ -10,15 +10,18 @@
 #include "BenchMain.h"
 #include "HandleWatch.h"
 #include "NonagridSession.h"
+#include "NonagridWindows.h"
 #include "ProcessResources.h"
 #include "RandomInput.h"
 #include "Timing.h"
+#include "driver/RemoteDialog.h"
 #include "driver/Wait.h"
 #include "driver/Window.h"
 
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <set>
 
 namespace soak {
 
@@ -28,6 +31,14 @@ const DWORD ANSWER_MS = 1000;
 const size_t LOG_ACTIONS = 40;
 const DWORD PROGRESS_MS = 60000;
 const int CLOSE_TRIES = 20;
+
+bool IsOutcome(HWND hStatic) {
+    if (!e2e::IsClass(hStatic, "Static")) {
+        return false;
+    }
+    const std::string strText = e2e::TextOf(hStatic);
+    return strText == "Puzzle is Solved" || strText == "No solution was found";
+}
 
 struct CSettings {
     int nSeed;
@@ -51,6 +62,8 @@ private:
     void RunBatch();
     void Act();
     void CheckBatch();
+    // Whether a box that the last check did not see shows a solve's outcome.
+    bool NewOutcomeShown();
     // After an action that ended the program: it must have ended by itself with exit code 0.
     void EndedBy(const std::string& strWhat);
     // Waits until what was posted has been handled; false when the program ended meanwhile.
@@ -77,6 +90,10 @@ private:
     int m_nMostBoxes;
     int m_nBatchBoxes;
     bool m_bBatchMayEnd;
+    bool m_bBatchStartsSolve;
+    // A solve may have started since the last outcome box came up; the boxes the last check saw.
+    bool m_bSolveMayRun;
+    std::set<HWND> m_boxesSeen;
     std::deque<std::string> m_log;
 };
 
@@ -130,6 +147,9 @@ void CSoak::Start() {
     m_nBoxesOpen = 0;
     m_nBatchBoxes = 0;
     m_bBatchMayEnd = false;
+    m_bBatchStartsSolve = false;
+    m_bSolveMayRun = false;
+    m_boxesSeen.clear();
     std::string strWhy;
     m_handles.Add(m_pResources->Read(), 0, strWhy);
 }
@@ -160,7 +180,11 @@ void CSoak::Act() {
     m_log.push_back(szWhen + result.strWhat);
     m_nBatchBoxes += result.nBoxes;
     m_bBatchMayEnd = m_bBatchMayEnd || result.bMayEnd || result.bMustEnd;
+    m_bBatchStartsSolve = m_bBatchStartsSolve || result.bStartsSolve;
     if (result.bMustEnd || (result.bMayEnd && !SettleUnlessEnded())) {
+        EndedBy(result.strWhat);
+    } else if (result.bMayEnd && !::IsWindowVisible(m_pSession->Main().GetHwnd())) {
+        // The dialog has ended (ending hides it first); the process ends soon after.
         EndedBy(result.strWhat);
     } else if (!m_pSession->App().IsRunning()) {
         e2e::Fail("expected the program to keep running, saw it end with exit code " +
@@ -200,6 +224,26 @@ void CSoak::EndedBy(const std::string& strWhat) {
     Start();
 }
 
+bool CSoak::NewOutcomeShown() {
+    const HWND hMain = m_pSession->Main().GetHwnd();
+    bool bShown = false;
+    std::set<HWND> boxes;
+    for (const HWND hBox : m_pSession->App().TopWindows()) {
+        if (hBox == hMain) {
+            continue;
+        }
+        boxes.insert(hBox);
+        if (m_boxesSeen.count(hBox) == 0) {
+            const e2e::CRemoteDialog box(hBox);
+            for (const HWND hControl : box.Controls()) {
+                bShown = bShown || (e2e::IdOf(hControl) == e2e::NO_ID && IsOutcome(hControl));
+            }
+        }
+    }
+    m_boxesSeen = boxes;
+    return bShown;
+}
+
 void CSoak::CheckBatch() {
     const e2e::CAppProcess& app = m_pSession->App();
     const HWND hMain = m_pSession->Main().GetHwnd();
@@ -226,15 +270,20 @@ void CSoak::CheckBatch() {
         return;
     }
 
-    // At most one solve is live (there is one timer), and it can end with its outcome box.
+    // One solve at most is live (there is one timer): one outcome box is due once a solve may
+    // have started since the last outcome box came up.
+    const bool bOutcomeDue = m_bSolveMayRun || m_bBatchStartsSolve;
     const int nBoxes = static_cast<int>(app.TopWindows().size()) - 1;
-    const int nAllowed = m_nBoxesOpen + m_nBatchBoxes + 1;
+    const int nAllowed = m_nBoxesOpen + m_nBatchBoxes + (bOutcomeDue ? 1 : 0);
     if (nBoxes > nAllowed) {
         e2e::Fail("expected at most " + std::to_string(nAllowed) + " boxes open (" +
                   std::to_string(m_nBoxesOpen) + " before the batch, which could open " +
-                  std::to_string(m_nBatchBoxes) + " more and a solve's outcome), saw " +
+                  std::to_string(m_nBatchBoxes) + " more" +
+                  (bOutcomeDue ? " and a solve's outcome" : "") + "), saw " +
                   app.DescribeWindows());
     }
+    m_bSolveMayRun = m_bBatchStartsSolve || (m_bSolveMayRun && !NewOutcomeShown());
+    m_bBatchStartsSolve = false;
     m_nBoxesOpen = nBoxes;
     m_nMostBoxes = nBoxes > m_nMostBoxes ? nBoxes : m_nMostBoxes;
     m_nBatchBoxes = 0;
