@@ -366,7 +366,7 @@ int main(int argc, char** argv) {
         25,
         120,
         8,
-        200};
+        50};
     if (!pacing::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},
