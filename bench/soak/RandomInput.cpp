@@ -119,17 +119,26 @@ std::string Shown(const std::string& strText) {
 // The boxes a click on a control of the main window can open at once: "Hide Solution" its hint
 // and the error box of the read that follows; "Solve it!" an error box (a solve that starts opens
 // its outcome box later); "Step it" the outcome box; "Info" its box.
-int BoxesOpenedBy(int nId) {
+CBoxCounts BoxesOpenedBy(int nId) {
+    CBoxCounts boxes = {};
     switch (nId) {
     case e2e::IDC_HIDE_SOLUTION:
-        return 2;
+        boxes[BOX_HINT] = 1;
+        boxes[BOX_ERROR] = 1;
+        break;
     case e2e::IDC_SOLVE:
+        boxes[BOX_ERROR] = 1;
+        break;
     case e2e::IDC_STEP:
+        boxes[BOX_OUTCOME] = 1;
+        break;
     case e2e::IDC_INFO:
-        return 1;
+        boxes[BOX_INFO] = 1;
+        break;
     default:
-        return 0;
+        break;
     }
+    return boxes;
 }
 
 DWORD ProcessOf(HWND hWnd) {
@@ -241,7 +250,7 @@ CActionResult ClickAt(pacing::CNonagridSession& session, POINT point) {
         return result;
     }
     if (hRoot == session.Main().GetHwnd()) {
-        result.nBoxes = BoxesOpenedBy(e2e::IdOf(hHit));
+        result.boxes = BoxesOpenedBy(e2e::IdOf(hHit));
         result.bStartsSolve = e2e::IdOf(hHit) == e2e::IDC_SOLVE;
     }
     return result;
@@ -358,7 +367,7 @@ CActionResult PressKey(pacing::CNonagridSession& session, UINT nKey, std::uint32
         return result;
     }
     if ((nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
-        result.nBoxes = BoxesOpenedBy(e2e::IdOf(hTarget));
+        result.boxes = BoxesOpenedBy(e2e::IdOf(hTarget));
         result.bStartsSolve = e2e::IdOf(hTarget) == e2e::IDC_SOLVE;
     }
     // Enter in a cell sends OK to the main dialog. On a push button it clicks the button when
@@ -481,7 +490,7 @@ CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
     case EKind::Step:
         if (bMainUsable) {
             main.Click(e2e::IDC_STEP);
-            result.nBoxes = 1;
+            result.boxes = BoxesOpenedBy(e2e::IDC_STEP);
         }
         result.strWhat =
             std::string("Step it") + (bMainUsable ? "" : " skipped: main window disabled");
@@ -498,7 +507,7 @@ CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
     case EKind::About:
         if (bMainUsable) {
             main.SysCommand(e2e::IDM_ABOUTBOX);
-            result.nBoxes = 1;
+            result.boxes[BOX_ABOUT] = 1;
         }
         result.strWhat =
             std::string("About") + (bMainUsable ? "" : " skipped: main window disabled");

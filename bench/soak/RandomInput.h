@@ -3,6 +3,7 @@
 // texts, pastes, puzzles, the commands, the hidden "Step it" button.
 #pragma once
 
+#include "Boxes.h"
 #include "NonagridSession.h"
 
 #include <windows.h>
@@ -16,9 +17,9 @@ namespace soak {
 // What one action did, and what it may lead to, for the checks after its batch.
 struct CActionResult {
     std::string strWhat; // e.g. "click (312, 140) on Button \"Solve it!\" (1087)"
-    // The most boxes it can open now; and whether it can start a solve, which opens its outcome
-    // box later.
-    int nBoxes = 0;
+    // The most boxes of each kind it can open now; and whether it can start a solve, which opens
+    // its outcome box later.
+    CBoxCounts boxes = {};
     bool bStartsSolve = false;
     // The program must end (Escape in the main window with no box open) or may end (Enter
     // there, which clicks a focused push button instead).

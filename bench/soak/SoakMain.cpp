@@ -32,14 +32,6 @@ const size_t LOG_ACTIONS = 40;
 const DWORD PROGRESS_MS = 60000;
 const int CLOSE_TRIES = 20;
 
-bool IsOutcome(HWND hStatic) {
-    if (!e2e::IsClass(hStatic, "Static")) {
-        return false;
-    }
-    const std::string strText = e2e::TextOf(hStatic);
-    return strText == "Puzzle is Solved" || strText == "No solution was found";
-}
-
 struct CSettings {
     int nSeed;
     int nMinutes;
@@ -62,8 +54,9 @@ private:
     void RunBatch();
     void Act();
     void CheckBatch();
-    // Whether a box that the last check did not see shows a solve's outcome.
-    bool NewOutcomeShown();
+    // Fails when a box that the last check did not see is not the program's, or more boxes of
+    // its kind came up than the batch can have opened.
+    void CheckNewBoxes();
     // After an action that ended the program: it must have ended by itself with exit code 0.
     void EndedBy(const std::string& strWhat);
     // Waits until what was posted has been handled; false when the program ended meanwhile.
@@ -88,7 +81,7 @@ private:
     // The boxes open at the last check, and those that the batch since can have opened.
     int m_nBoxesOpen;
     int m_nMostBoxes;
-    int m_nBatchBoxes;
+    CBoxCounts m_batchBoxes;
     bool m_bBatchMayEnd;
     bool m_bBatchStartsSolve;
     // A solve may have started since the last outcome box came up; the boxes the last check saw.
@@ -103,7 +96,7 @@ CSoak::CSoak(const std::string& strExePath, const CSettings& settings)
               static_cast<std::uint32_t>(settings.nExitRarity)),
       m_handles(static_cast<DWORD>(settings.nWarmupS) * 1000, settings.nSlack),
       m_dwStart(::GetTickCount()), m_dwRunStart(0), m_nActions(0), m_nBatches(0), m_nRestarts(0),
-      m_dLongestAnswerMs(0), m_nBoxesOpen(0), m_nMostBoxes(0), m_nBatchBoxes(0),
+      m_dLongestAnswerMs(0), m_nBoxesOpen(0), m_nMostBoxes(0), m_batchBoxes{},
       m_bBatchMayEnd(false) {}
 
 int CSoak::Run() {
@@ -145,7 +138,7 @@ void CSoak::Start() {
     m_dwRunStart = ::GetTickCount();
     m_handles.Restart();
     m_nBoxesOpen = 0;
-    m_nBatchBoxes = 0;
+    m_batchBoxes = {};
     m_bBatchMayEnd = false;
     m_bBatchStartsSolve = false;
     m_bSolveMayRun = false;
@@ -178,7 +171,9 @@ void CSoak::Act() {
         throw;
     }
     m_log.push_back(szWhen + result.strWhat);
-    m_nBatchBoxes += result.nBoxes;
+    for (int k = 0; k < BOX_KINDS; ++k) {
+        m_batchBoxes[k] += result.boxes[k];
+    }
     m_bBatchMayEnd = m_bBatchMayEnd || result.bMayEnd || result.bMustEnd;
     m_bBatchStartsSolve = m_bBatchStartsSolve || result.bStartsSolve;
     if (result.bMustEnd || (result.bMayEnd && !SettleUnlessEnded())) {
@@ -224,24 +219,35 @@ void CSoak::EndedBy(const std::string& strWhat) {
     Start();
 }
 
-bool CSoak::NewOutcomeShown() {
-    const HWND hMain = m_pSession->Main().GetHwnd();
-    bool bShown = false;
+void CSoak::CheckNewBoxes() {
+    // Each box that has come up since the last check was opened by an action of the batch, or is
+    // the outcome of a solve: one solve at most is live (there is one timer), and its outcome is
+    // due once a solve may have started since the last outcome box came up.
+    CBoxCounts allowed = m_batchBoxes;
+    allowed[BOX_OUTCOME] += m_bSolveMayRun || m_bBatchStartsSolve ? 1 : 0;
+    CBoxCounts fresh = {};
     std::set<HWND> boxes;
+    const HWND hMain = m_pSession->Main().GetHwnd();
     for (const HWND hBox : m_pSession->App().TopWindows()) {
-        if (hBox == hMain) {
+        if (hBox == hMain || !boxes.insert(hBox).second || m_boxesSeen.count(hBox) != 0) {
             continue;
         }
-        boxes.insert(hBox);
-        if (m_boxesSeen.count(hBox) == 0) {
-            const e2e::CRemoteDialog box(hBox);
-            for (const HWND hControl : box.Controls()) {
-                bShown = bShown || (e2e::IdOf(hControl) == e2e::NO_ID && IsOutcome(hControl));
-            }
+        EBox kind = BOX_ERROR;
+        std::string strSeen;
+        if (!KindOfBox(hBox, kind, strSeen)) {
+            e2e::Fail("expected only the program's own boxes, saw " + strSeen);
+        }
+        if (++fresh[kind] > allowed[kind]) {
+            e2e::Fail("expected at most " + std::to_string(allowed[kind]) + " new " +
+                      BoxName(kind) + " boxes since the last check, saw " +
+                      std::to_string(fresh[kind]) + ", the last " + strSeen + ", in " +
+                      m_pSession->App().DescribeWindows());
         }
     }
     m_boxesSeen = boxes;
-    return bShown;
+    m_bSolveMayRun = m_bBatchStartsSolve || (m_bSolveMayRun && fresh[BOX_OUTCOME] == 0);
+    m_bBatchStartsSolve = false;
+    m_batchBoxes = {};
 }
 
 void CSoak::CheckBatch() {
@@ -270,23 +276,10 @@ void CSoak::CheckBatch() {
         return;
     }
 
-    // One solve at most is live (there is one timer): one outcome box is due once a solve may
-    // have started since the last outcome box came up.
-    const bool bOutcomeDue = m_bSolveMayRun || m_bBatchStartsSolve;
+    CheckNewBoxes();
     const int nBoxes = static_cast<int>(app.TopWindows().size()) - 1;
-    const int nAllowed = m_nBoxesOpen + m_nBatchBoxes + (bOutcomeDue ? 1 : 0);
-    if (nBoxes > nAllowed) {
-        e2e::Fail("expected at most " + std::to_string(nAllowed) + " boxes open (" +
-                  std::to_string(m_nBoxesOpen) + " before the batch, which could open " +
-                  std::to_string(m_nBatchBoxes) + " more" +
-                  (bOutcomeDue ? " and a solve's outcome" : "") + "), saw " +
-                  app.DescribeWindows());
-    }
-    m_bSolveMayRun = m_bBatchStartsSolve || (m_bSolveMayRun && !NewOutcomeShown());
-    m_bBatchStartsSolve = false;
     m_nBoxesOpen = nBoxes;
     m_nMostBoxes = nBoxes > m_nMostBoxes ? nBoxes : m_nMostBoxes;
-    m_nBatchBoxes = 0;
     m_bBatchMayEnd = false;
 
     // A box holds windows and GDI objects of its own, so the counts compare with none open.
