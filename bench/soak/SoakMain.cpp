@@ -20,8 +20,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <memory>
-#include <set>
 
 namespace soak {
 
@@ -78,6 +78,7 @@ private:
     long m_nBatches;
     int m_nRestarts;
     double m_dLongestAnswerMs;
+    std::string m_strLongestAfter;
     // The boxes open at the last check, and those that the batch since can have opened.
     int m_nBoxesOpen;
     int m_nMostBoxes;
@@ -86,7 +87,9 @@ private:
     bool m_bBatchStartsSolve;
     // A solve may have started since the last outcome box came up; the boxes the last check saw.
     bool m_bSolveMayRun;
-    std::set<HWND> m_boxesSeen;
+    std::map<HWND, EBox> m_boxesSeen;
+    // Error boxes that mode switches whose hint box has closed may still open.
+    int m_nErrorsDue;
     std::deque<std::string> m_log;
 };
 
@@ -143,6 +146,7 @@ void CSoak::Start() {
     m_bBatchStartsSolve = false;
     m_bSolveMayRun = false;
     m_boxesSeen.clear();
+    m_nErrorsDue = 0;
     std::string strWhy;
     m_handles.Add(m_pResources->Read(), 0, strWhy);
 }
@@ -220,16 +224,30 @@ void CSoak::EndedBy(const std::string& strWhat) {
 }
 
 void CSoak::CheckNewBoxes() {
-    // Each box that has come up since the last check was opened by an action of the batch, or is
-    // the outcome of a solve: one solve at most is live (there is one timer), and its outcome is
-    // due once a solve may have started since the last outcome box came up.
+    // Each box that has come up since the last check was opened by an action of the batch, or
+    // follows from an earlier one. One solve at most is live (there is one timer), and its
+    // outcome is due once a solve may have started since the last outcome box came up. The mode
+    // switch reads the cells only once its hint box has closed, and only once the boxes opened
+    // on top of the hint have closed too: each hint box gone leaves an error box due until no box
+    // is open.
+    const std::vector<HWND> windows = m_pSession->App().TopWindows();
+    std::map<HWND, EBox> boxes;
+    const HWND hMain = m_pSession->Main().GetHwnd();
+    for (const HWND hBox : windows) {
+        const auto seen = m_boxesSeen.find(hBox);
+        if (hBox != hMain && seen != m_boxesSeen.end()) {
+            boxes.insert(*seen);
+        }
+    }
+    for (const auto& seen : m_boxesSeen) {
+        m_nErrorsDue += seen.second == BOX_HINT && boxes.count(seen.first) == 0 ? 1 : 0;
+    }
     CBoxCounts allowed = m_batchBoxes;
     allowed[BOX_OUTCOME] += m_bSolveMayRun || m_bBatchStartsSolve ? 1 : 0;
+    allowed[BOX_ERROR] += m_nErrorsDue;
     CBoxCounts fresh = {};
-    std::set<HWND> boxes;
-    const HWND hMain = m_pSession->Main().GetHwnd();
-    for (const HWND hBox : m_pSession->App().TopWindows()) {
-        if (hBox == hMain || !boxes.insert(hBox).second || m_boxesSeen.count(hBox) != 0) {
+    for (const HWND hBox : windows) {
+        if (hBox == hMain || m_boxesSeen.count(hBox) != 0) {
             continue;
         }
         EBox kind = BOX_ERROR;
@@ -237,6 +255,7 @@ void CSoak::CheckNewBoxes() {
         if (!KindOfBox(hBox, kind, strSeen)) {
             e2e::Fail("expected only the program's own boxes, saw " + strSeen);
         }
+        boxes[hBox] = kind;
         if (++fresh[kind] > allowed[kind]) {
             e2e::Fail("expected at most " + std::to_string(allowed[kind]) + " new " +
                       BoxName(kind) + " boxes since the last check, saw " +
@@ -245,6 +264,9 @@ void CSoak::CheckNewBoxes() {
         }
     }
     m_boxesSeen = boxes;
+    const int nErrorsBeyondBatch = fresh[BOX_ERROR] - m_batchBoxes[BOX_ERROR];
+    m_nErrorsDue -= nErrorsBeyondBatch > 0 ? nErrorsBeyondBatch : 0;
+    m_nErrorsDue = boxes.empty() ? 0 : m_nErrorsDue;
     m_bSolveMayRun = m_bBatchStartsSolve || (m_bSolveMayRun && fresh[BOX_OUTCOME] == 0);
     m_bBatchStartsSolve = false;
     m_batchBoxes = {};
@@ -270,7 +292,10 @@ void CSoak::CheckBatch() {
         e2e::Fail("expected the program to answer WM_NULL within " + std::to_string(ANSWER_MS) +
                   " ms, saw no answer (error " + std::to_string(::GetLastError()) + ")");
     }
-    m_dLongestAnswerMs = dAnswerMs > m_dLongestAnswerMs ? dAnswerMs : m_dLongestAnswerMs;
+    if (dAnswerMs > m_dLongestAnswerMs) {
+        m_dLongestAnswerMs = dAnswerMs;
+        m_strLongestAfter = m_log.empty() ? "the start" : m_log.back();
+    }
     if (!SettleUnlessEnded()) {
         EndedBy("Enter in the main window");
         return;
@@ -324,8 +349,9 @@ void CSoak::PrintFigures() const {
     std::printf("Ran %.1f min: %ld actions in %ld batches, %d restarts (Enter or Escape in the "
                 "main window, exit code 0 each)\n",
                 (::GetTickCount() - m_dwStart) / 60000.0, m_nActions, m_nBatches, m_nRestarts);
-    std::printf("Longest answer to WM_NULL after a batch: %.1f ms; at most %d boxes open at once\n",
-                m_dLongestAnswerMs, m_nMostBoxes);
+    std::printf("Longest answer to WM_NULL after a batch: %.1f ms, after %s\n"
+                "At most %d boxes open at once\n",
+                m_dLongestAnswerMs, m_strLongestAfter.c_str(), m_nMostBoxes);
     std::printf("Handle counts with only the main window open (%d readings): GDI handles %d at "
                 "start, %d at peak, %d at the end; windows %d, %d, %d\n",
                 m_handles.Readings(), start.nGdi, peak.nGdi, end.nGdi, start.nUser, peak.nUser,
