@@ -20,7 +20,7 @@ void CHandleWatch::Restart() {
     m_level = {0, 0};
 }
 
-bool CHandleWatch::Add(const pacing::CResourceReading& reading, DWORD dwAgeMs,
+bool CHandleWatch::Add(const winebench::CResourceReading& reading, DWORD dwAgeMs,
                        std::string& strWhy) {
     const CHandleCounts counts = {reading.nGdiHandles, reading.nWindows};
     m_start = m_nReadings == 0 ? counts : m_start;

@@ -28,7 +28,7 @@ public:
     void Restart();
     // A reading taken dwAgeMs after the run's start, with only the main window open. False when
     // the reading is above the run's level; strWhy then says by how much.
-    bool Add(const pacing::CResourceReading& reading, DWORD dwAgeMs, std::string& strWhy);
+    bool Add(const winebench::CResourceReading& reading, DWORD dwAgeMs, std::string& strWhy);
 
     // Over all runs: the first reading, the highest and the last.
     CHandleCounts Start() const { return m_start; }

@@ -1,8 +1,8 @@
 #include "RandomInput.h"
 
-#include "NonagridWindows.h"
-#include "driver/Window.h"
-#include "tests/native/PuzzleFile.h"
+#include "remote/NonagridWindows.h"
+#include "remote/PuzzleFile.h"
+#include "remote/Window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,7 +104,7 @@ std::string RandomText(std::uint32_t nPick, std::uint32_t nChars) {
 std::string Shown(const std::string& strText) {
     if (strText.size() > 16) {
         return std::to_string(strText.size()) + " characters from " +
-               e2e::Quote(strText.substr(0, 4));
+               remote::Quote(strText.substr(0, 4));
     }
     std::string strShown;
     for (const char ch : strText) {
@@ -113,7 +113,7 @@ std::string Shown(const std::string& strText) {
         strShown +=
             static_cast<unsigned char>(ch) >= 0x80 ? std::string(szByte) : std::string(1, ch);
     }
-    return e2e::Quote(strShown);
+    return remote::Quote(strShown);
 }
 
 // The boxes a click on a control of the main window can open at once: "Hide Solution" its hint
@@ -122,17 +122,17 @@ std::string Shown(const std::string& strText) {
 CBoxCounts BoxesOpenedBy(int nId) {
     CBoxCounts boxes = {};
     switch (nId) {
-    case e2e::IDC_HIDE_SOLUTION:
+    case remote::IDC_HIDE_SOLUTION:
         boxes[BOX_HINT] = 1;
         boxes[BOX_ERROR] = 1;
         break;
-    case e2e::IDC_SOLVE:
+    case remote::IDC_SOLVE:
         boxes[BOX_ERROR] = 1;
         break;
-    case e2e::IDC_STEP:
+    case remote::IDC_STEP:
         boxes[BOX_OUTCOME] = 1;
         break;
-    case e2e::IDC_INFO:
+    case remote::IDC_INFO:
         boxes[BOX_INFO] = 1;
         break;
     default:
@@ -148,14 +148,16 @@ DWORD ProcessOf(HWND hWnd) {
 }
 
 bool IsPushButton(HWND hWnd) {
-    const DWORD dwType = e2e::StyleOf(hWnd) & BS_TYPEMASK;
-    return e2e::IsClass(hWnd, "Button") && (dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON);
+    const DWORD dwType = remote::StyleOf(hWnd) & BS_TYPEMASK;
+    return remote::IsClass(hWnd, "Button") &&
+           (dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON);
 }
 
 // Statics and group boxes let a click through to the window under them.
 bool IsTransparent(HWND hWnd) {
-    return e2e::IsClass(hWnd, "Static") ||
-           (e2e::IsClass(hWnd, "Button") && (e2e::StyleOf(hWnd) & BS_TYPEMASK) == BS_GROUPBOX);
+    return remote::IsClass(hWnd, "Static") ||
+           (remote::IsClass(hWnd, "Button") &&
+            (remote::StyleOf(hWnd) & BS_TYPEMASK) == BS_GROUPBOX);
 }
 
 BOOL CALLBACK AddChild(HWND hWnd, LPARAM lParam) {
@@ -194,7 +196,7 @@ std::string Located(const char* pszWhat, POINT point) {
 }
 
 std::string Named(HWND hWnd) {
-    return e2e::Describe(hWnd) + " id " + std::to_string(e2e::IdOf(hWnd));
+    return remote::Describe(hWnd) + " id " + std::to_string(remote::IdOf(hWnd));
 }
 
 // Posts to a window of the program; false when the window has closed since it was looked up,
@@ -206,8 +208,8 @@ bool PostUnlessClosed(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     if (!::IsWindow(hWnd)) {
         return false;
     }
-    e2e::Fail("expected to post to window " + e2e::Describe(hWnd) + ", saw error " +
-              std::to_string(::GetLastError()));
+    remote::Fail("expected to post to window " + remote::Describe(hWnd) + ", saw error " +
+                 std::to_string(::GetLastError()));
 }
 
 // The window a click at the point reaches inside the dialog hDlg: the first of its controls in
@@ -227,7 +229,7 @@ HWND ControlAt(HWND hDlg, POINT point) {
 
 // A mouse click at a screen point: it reaches the window the system finds there, unless that
 // window's dialog is disabled, as the About and Info boxes leave the main window.
-CActionResult ClickAt(pacing::CNonagridSession& session, POINT point) {
+CActionResult ClickAt(const remote::CNonagridSession& session, POINT point) {
     CActionResult result;
     HWND hHit = ::WindowFromPoint(point);
     const HWND hRoot = hHit != nullptr ? ::GetAncestor(hHit, GA_ROOT) : nullptr;
@@ -236,7 +238,7 @@ CActionResult ClickAt(pacing::CNonagridSession& session, POINT point) {
         return result;
     }
     if (!::IsWindowEnabled(hRoot)) {
-        result.strWhat = Located("click", point) + " on the disabled " + e2e::Describe(hRoot);
+        result.strWhat = Located("click", point) + " on the disabled " + remote::Describe(hRoot);
         return result;
     }
     hHit = ControlAt(hRoot, point);
@@ -250,15 +252,15 @@ CActionResult ClickAt(pacing::CNonagridSession& session, POINT point) {
         return result;
     }
     if (hRoot == session.Main().GetHwnd()) {
-        result.boxes = BoxesOpenedBy(e2e::IdOf(hHit));
-        result.bStartsSolve = e2e::IdOf(hHit) == e2e::IDC_SOLVE;
+        result.boxes = BoxesOpenedBy(remote::IdOf(hHit));
+        result.bStartsSolve = remote::IdOf(hHit) == remote::IDC_SOLVE;
     }
     return result;
 }
 
 // A click anywhere in one of the program's windows, most often the one in front: at a random point
 // of the window or of one of its controls, and in a box as often on one of its buttons.
-CActionResult ClickSomewhere(pacing::CNonagridSession& session, std::uint32_t nWindow,
+CActionResult ClickSomewhere(const remote::CNonagridSession& session, std::uint32_t nWindow,
                              std::uint32_t nWhere, std::uint32_t nPoint) {
     const std::vector<HWND> windows = session.App().TopWindows();
     if (windows.empty()) {
@@ -279,7 +281,7 @@ CActionResult ClickSomewhere(pacing::CNonagridSession& session, std::uint32_t nW
     return ClickAt(session, PointIn(ScreenRect(controls[nWhere / 4 % controls.size()]), nPoint));
 }
 
-CActionResult ClickControl(pacing::CNonagridSession& session, int nId) {
+CActionResult ClickControl(const remote::CNonagridSession& session, int nId) {
     return ClickAt(session, CentreOf(session.Main().Item(nId)));
 }
 
@@ -325,7 +327,7 @@ const char* KeyName(UINT nKey) {
 }
 
 // The focused control of the program, or the window in front when nothing has the focus.
-HWND KeyTarget(pacing::CNonagridSession& session, const std::vector<HWND>& windows) {
+HWND KeyTarget(const remote::CNonagridSession& session, const std::vector<HWND>& windows) {
     const HWND hFocus = session.Main().Focus();
     if (hFocus != nullptr) {
         return hFocus;
@@ -334,7 +336,7 @@ HWND KeyTarget(pacing::CNonagridSession& session, const std::vector<HWND>& windo
 }
 
 // A key press reaches the control with the focus, through the modal loop of the box in front.
-CActionResult PressKey(pacing::CNonagridSession& session, UINT nKey, std::uint32_t nKeep,
+CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::uint32_t nKeep,
                        std::uint32_t nExitRarity) {
     const HWND hMain = session.Main().GetHwnd();
     std::vector<HWND> windows = session.App().TopWindows();
@@ -367,15 +369,15 @@ CActionResult PressKey(pacing::CNonagridSession& session, UINT nKey, std::uint32
         return result;
     }
     if ((nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
-        result.boxes = BoxesOpenedBy(e2e::IdOf(hTarget));
-        result.bStartsSolve = e2e::IdOf(hTarget) == e2e::IDC_SOLVE;
+        result.boxes = BoxesOpenedBy(remote::IdOf(hTarget));
+        result.bStartsSolve = remote::IdOf(hTarget) == remote::IDC_SOLVE;
     }
     // Enter in a cell sends OK to the main dialog. On a push button it clicks the button when
     // the dialog manager has made it the default (Tab does), and otherwise sends OK too (Wine
     // after a click on the button); with a box in front the box's loop does not take it as a
     // dialog key, and the edit box asks the main dialog for its default button.
     result.bMustEnd =
-        bAlone && (nKey == VK_ESCAPE || (nKey == VK_RETURN && e2e::IsClass(hTarget, "Edit")));
+        bAlone && (nKey == VK_ESCAPE || (nKey == VK_RETURN && remote::IsClass(hTarget, "Edit")));
     result.bMayEnd = nKey == VK_RETURN;
     return result;
 }
@@ -401,7 +403,7 @@ bool PutOnClipboard(const std::string& strText) {
 
 // A box brought in front of the others, as a click on its button in the task bar does. Posted, as
 // everything else: the program may be busy.
-CActionResult Raise(pacing::CNonagridSession& session, std::uint32_t nWhich) {
+CActionResult Raise(const remote::CNonagridSession& session, std::uint32_t nWhich) {
     std::vector<HWND> boxes = session.App().TopWindows();
     boxes.erase(std::remove(boxes.begin(), boxes.end(), session.Main().GetHwnd()), boxes.end());
     if (boxes.empty()) {
@@ -415,9 +417,9 @@ CActionResult Raise(pacing::CNonagridSession& session, std::uint32_t nWhich) {
 // Ctrl+V as the edit box with the focus receives it. Pasted texts stay short: Wine's edit box
 // takes minutes to paste 60 000 characters into a cell too narrow for them (it drops them one
 // at a time, measuring the rest each time), where Windows refuses them at once.
-CActionResult Paste(pacing::CNonagridSession& session, const std::string& strText) {
+CActionResult Paste(const remote::CNonagridSession& session, const std::string& strText) {
     const HWND hFocus = session.Main().Focus();
-    if (hFocus == nullptr || !e2e::IsClass(hFocus, "Edit")) {
+    if (hFocus == nullptr || !remote::IsClass(hFocus, "Edit")) {
         return {"paste " + Shown(strText) + " with no edit box focused"};
     }
     if (!PutOnClipboard(strText)) {
@@ -434,7 +436,7 @@ CActionResult Paste(pacing::CNonagridSession& session, const std::string& strTex
 CRandomInput::CRandomInput(std::uint32_t nSeed, std::uint32_t nExitRarity)
     : m_random(nSeed), m_nExitRarity(nExitRarity) {}
 
-CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
+CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
     const std::uint32_t nKind = m_random();
     const std::uint32_t nA = m_random();
     const std::uint32_t nB = m_random();
@@ -444,10 +446,11 @@ CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
     const EKind kind = KindOf(nKind);
     m_strDrawn = KIND_NAMES[static_cast<int>(kind)];
 
-    const e2e::CRemoteDialog& main = session.Main();
+    const remote::CRemoteDialog& main = session.Main();
     // What only the main window offers needs it enabled, as a user's mouse does.
     const bool bMainUsable = ::IsWindowEnabled(main.GetHwnd()) != FALSE;
-    static const int SPEEDS[] = {e2e::IDC_SPEED_SLOW, e2e::IDC_SPEED_MEDIUM, e2e::IDC_SPEED_FAST};
+    static const int SPEEDS[] = {remote::IDC_SPEED_SLOW, remote::IDC_SPEED_MEDIUM,
+                                 remote::IDC_SPEED_FAST};
     CActionResult result;
     switch (kind) {
     case EKind::Click:
@@ -460,10 +463,10 @@ CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
         result = Raise(session, nA);
         break;
     case EKind::CellText: {
-        const int nCell = static_cast<int>(nA % e2e::GRID_CELLS);
+        const int nCell = static_cast<int>(nA % GRID_CELLS);
         const std::string strText = RandomText(nB, nC);
         if (bMainUsable) {
-            main.SetText(e2e::IDC_CELL_FIRST + nCell, strText);
+            main.SetText(remote::IDC_CELL_FIRST + nCell, strText);
         }
         result.strWhat = "text " + Shown(strText) + " into cell " + std::to_string(nCell) +
                          (bMainUsable ? "" : " skipped: main window disabled");
@@ -475,7 +478,7 @@ CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
     case EKind::Puzzle: {
         const char* pszName = PUZZLES[nA % (sizeof PUZZLES / sizeof PUZZLES[0])];
         if (bMainUsable) {
-            session.Type(LoadPuzzle(pszName));
+            session.Type(remote::LoadPuzzle(pszName));
         }
         result.strWhat = std::string("puzzle ") + pszName +
                          (bMainUsable ? "" : " skipped: main window disabled");
@@ -483,30 +486,30 @@ CActionResult CRandomInput::Next(pacing::CNonagridSession& session) {
     }
     case EKind::Solve: {
         const CActionResult speed = ClickControl(session, SPEEDS[nA % 3]);
-        result = ClickControl(session, e2e::IDC_SOLVE);
+        result = ClickControl(session, remote::IDC_SOLVE);
         result.strWhat = "speed: " + speed.strWhat + "; solve: " + result.strWhat;
         break;
     }
     case EKind::Step:
         if (bMainUsable) {
-            main.Click(e2e::IDC_STEP);
-            result.boxes = BoxesOpenedBy(e2e::IDC_STEP);
+            main.Click(remote::IDC_STEP);
+            result.boxes = BoxesOpenedBy(remote::IDC_STEP);
         }
         result.strWhat =
             std::string("Step it") + (bMainUsable ? "" : " skipped: main window disabled");
         break;
     case EKind::HideShow:
-        result = ClickControl(session, e2e::IDC_HIDE_SOLUTION);
+        result = ClickControl(session, remote::IDC_HIDE_SOLUTION);
         break;
     case EKind::Clear:
-        result = ClickControl(session, e2e::IDC_CLEAR);
+        result = ClickControl(session, remote::IDC_CLEAR);
         break;
     case EKind::Info:
-        result = ClickControl(session, e2e::IDC_INFO);
+        result = ClickControl(session, remote::IDC_INFO);
         break;
     case EKind::About:
         if (bMainUsable) {
-            main.SysCommand(e2e::IDM_ABOUTBOX);
+            main.SysCommand(remote::IDM_ABOUTBOX);
             result.boxes[BOX_ABOUT] = 1;
         }
         result.strWhat =

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Boxes.h"
-#include "NonagridSession.h"
+#include "remote/NonagridSession.h"
 
 #include <windows.h>
 
@@ -37,7 +37,7 @@ public:
     // Draws one action and gives it to the program. Every action takes the same number of
     // values from the generator, whatever the program shows, so a seed draws the same sequence
     // on every run; what a draw becomes depends on the windows open at the time.
-    CActionResult Next(pacing::CNonagridSession& session);
+    CActionResult Next(const remote::CNonagridSession& session);
     // The kind of the action drawn last ("click", "key", ...), for a failure in its midst.
     const std::string& Drawn() const { return m_strDrawn; }
 

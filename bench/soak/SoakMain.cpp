@@ -9,14 +9,13 @@
 // seed replays them.
 #include "BenchMain.h"
 #include "HandleWatch.h"
-#include "NonagridSession.h"
-#include "NonagridWindows.h"
 #include "ProcessResources.h"
 #include "RandomInput.h"
 #include "Timing.h"
-#include "driver/RemoteDialog.h"
-#include "driver/Wait.h"
-#include "driver/Window.h"
+#include "remote/NonagridSession.h"
+#include "remote/NonagridWindows.h"
+#include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <cstdio>
 #include <deque>
@@ -70,8 +69,8 @@ private:
     CSettings m_settings;
     CRandomInput m_input;
     CHandleWatch m_handles;
-    std::unique_ptr<pacing::CNonagridSession> m_pSession;
-    std::unique_ptr<pacing::CProcessResources> m_pResources;
+    std::unique_ptr<remote::CNonagridSession> m_pSession;
+    std::unique_ptr<winebench::CProcessResources> m_pResources;
     DWORD m_dwStart;
     DWORD m_dwRunStart;
     long m_nActions;
@@ -84,7 +83,7 @@ private:
     int m_nMostBoxes;
     CBoxCounts m_batchBoxes;
     bool m_bBatchMayEnd;
-    bool m_bBatchStartsSolve;
+    int m_nBatchSolves;
     // A solve may have started since the last outcome box came up; the boxes the last check saw.
     bool m_bSolveMayRun;
     std::map<HWND, EBox> m_boxesSeen;
@@ -100,7 +99,7 @@ CSoak::CSoak(const std::string& strExePath, const CSettings& settings)
       m_handles(static_cast<DWORD>(settings.nWarmupS) * 1000, settings.nSlack),
       m_dwStart(::GetTickCount()), m_dwRunStart(0), m_nActions(0), m_nBatches(0), m_nRestarts(0),
       m_dLongestAnswerMs(0), m_nBoxesOpen(0), m_nMostBoxes(0), m_batchBoxes{},
-      m_bBatchMayEnd(false) {}
+      m_bBatchMayEnd(false), m_nBatchSolves(0), m_bSolveMayRun(false), m_nErrorsDue(0) {}
 
 int CSoak::Run() {
     std::printf("Seed %d; %d minutes or %d actions, batches of %d; handles flat within %d after "
@@ -124,7 +123,7 @@ int CSoak::Run() {
             }
         }
         CloseByEscape();
-    } catch (const e2e::CDriverError& error) {
+    } catch (const remote::CRemoteError& error) {
         PrintFailure(error.what());
         return 1;
     }
@@ -136,14 +135,14 @@ int CSoak::Run() {
 void CSoak::Start() {
     m_pResources.reset();
     m_pSession.reset();
-    m_pSession = std::make_unique<pacing::CNonagridSession>(m_strExePath);
-    m_pResources = std::make_unique<pacing::CProcessResources>(m_pSession->App().GetId());
+    m_pSession = std::make_unique<remote::CNonagridSession>(m_strExePath);
+    m_pResources = std::make_unique<winebench::CProcessResources>(m_pSession->App().GetId());
     m_dwRunStart = ::GetTickCount();
     m_handles.Restart();
     m_nBoxesOpen = 0;
     m_batchBoxes = {};
     m_bBatchMayEnd = false;
-    m_bBatchStartsSolve = false;
+    m_nBatchSolves = 0;
     m_bSolveMayRun = false;
     m_boxesSeen.clear();
     m_nErrorsDue = 0;
@@ -170,7 +169,7 @@ void CSoak::Act() {
     CActionResult result;
     try {
         result = m_input.Next(*m_pSession);
-    } catch (const e2e::CDriverError&) {
+    } catch (const remote::CRemoteError&) {
         m_log.push_back(szWhen + m_input.Drawn() + ", not finished");
         throw;
     }
@@ -179,15 +178,15 @@ void CSoak::Act() {
         m_batchBoxes[k] += result.boxes[k];
     }
     m_bBatchMayEnd = m_bBatchMayEnd || result.bMayEnd || result.bMustEnd;
-    m_bBatchStartsSolve = m_bBatchStartsSolve || result.bStartsSolve;
+    m_nBatchSolves += result.bStartsSolve ? 1 : 0;
     if (result.bMustEnd || (result.bMayEnd && !SettleUnlessEnded())) {
         EndedBy(result.strWhat);
     } else if (result.bMayEnd && !::IsWindowVisible(m_pSession->Main().GetHwnd())) {
         // The dialog has ended (ending hides it first); the process ends soon after.
         EndedBy(result.strWhat);
     } else if (!m_pSession->App().IsRunning()) {
-        e2e::Fail("expected the program to keep running, saw it end with exit code " +
-                  std::to_string(m_pSession->App().WaitForExit()));
+        remote::Fail("expected the program to keep running, saw it end with exit code " +
+                     std::to_string(m_pSession->App().WaitForExit()));
     }
 }
 
@@ -195,9 +194,9 @@ bool CSoak::SettleUnlessEnded() const {
     try {
         m_pSession->Settle();
         return true;
-    } catch (const e2e::CDriverError&) {
+    } catch (const remote::CRemoteError&) {
         // A window that has gone does not answer; the process ends soon after.
-        if (e2e::WaitUntil([this] { return !m_pSession->App().IsRunning(); })) {
+        if (remote::WaitUntil([this] { return !m_pSession->App().IsRunning(); })) {
             return false;
         }
         throw;
@@ -205,19 +204,20 @@ bool CSoak::SettleUnlessEnded() const {
 }
 
 void CSoak::EndedBy(const std::string& strWhat) {
-    const e2e::CAppProcess& app = m_pSession->App();
-    if (!e2e::WaitUntil([&app] { return !app.IsRunning(); })) {
+    const remote::CAppProcess& app = m_pSession->App();
+    if (!remote::WaitUntil([&app] { return !app.IsRunning(); })) {
         if (app.TopWindows().size() > 1) {
             // A solve's outcome box came up before the key was handled, and took it.
             m_log.push_back("  (a box came up before the key was handled: the program runs on)");
             return;
         }
-        e2e::Fail("expected the program to end after " + strWhat + ", saw it running with " +
-                  app.DescribeWindows());
+        remote::Fail("expected the program to end after " + strWhat + ", saw it running with " +
+                     app.DescribeWindows());
     }
     const DWORD dwExitCode = app.WaitForExit();
     if (dwExitCode != 0) {
-        e2e::Fail("expected exit code 0 after " + strWhat + ", saw " + std::to_string(dwExitCode));
+        remote::Fail("expected exit code 0 after " + strWhat + ", saw " +
+                     std::to_string(dwExitCode));
     }
     ++m_nRestarts;
     Start();
@@ -225,11 +225,12 @@ void CSoak::EndedBy(const std::string& strWhat) {
 
 void CSoak::CheckNewBoxes() {
     // Each box that has come up since the last check was opened by an action of the batch, or
-    // follows from an earlier one. One solve at most is live (there is one timer), and its
-    // outcome is due once a solve may have started since the last outcome box came up. The mode
-    // switch reads the cells only once its hint box has closed, and only once the boxes opened
-    // on top of the hint have closed too: each hint box gone leaves an error box due until no box
-    // is open.
+    // follows from an earlier one. One solve at most is live (there is one timer), so its outcome
+    // is due once a solve may have started since the last outcome box came up; a solve started
+    // while that box is open ends with a box of its own, so each "Solve it!" of the batch may
+    // add one more. The mode switch reads the cells only once its hint box has closed, and only
+    // once the boxes opened on top of the hint have closed too: each hint box gone leaves an
+    // error box due until no box is open.
     const std::vector<HWND> windows = m_pSession->App().TopWindows();
     std::map<HWND, EBox> boxes;
     const HWND hMain = m_pSession->Main().GetHwnd();
@@ -243,7 +244,7 @@ void CSoak::CheckNewBoxes() {
         m_nErrorsDue += seen.second == BOX_HINT && boxes.count(seen.first) == 0 ? 1 : 0;
     }
     CBoxCounts allowed = m_batchBoxes;
-    allowed[BOX_OUTCOME] += m_bSolveMayRun || m_bBatchStartsSolve ? 1 : 0;
+    allowed[BOX_OUTCOME] += m_nBatchSolves + (m_bSolveMayRun ? 1 : 0);
     allowed[BOX_ERROR] += m_nErrorsDue;
     CBoxCounts fresh = {};
     for (const HWND hBox : windows) {
@@ -253,44 +254,44 @@ void CSoak::CheckNewBoxes() {
         EBox kind = BOX_ERROR;
         std::string strSeen;
         if (!KindOfBox(hBox, kind, strSeen)) {
-            e2e::Fail("expected only the program's own boxes, saw " + strSeen);
+            remote::Fail("expected only the program's own boxes, saw " + strSeen);
         }
         boxes[hBox] = kind;
         if (++fresh[kind] > allowed[kind]) {
-            e2e::Fail("expected at most " + std::to_string(allowed[kind]) + " new " +
-                      BoxName(kind) + " boxes since the last check, saw " +
-                      std::to_string(fresh[kind]) + ", the last " + strSeen + ", in " +
-                      m_pSession->App().DescribeWindows());
+            remote::Fail("expected at most " + std::to_string(allowed[kind]) + " new " +
+                         BoxName(kind) + " boxes since the last check, saw " +
+                         std::to_string(fresh[kind]) + ", the last " + strSeen + ", in " +
+                         m_pSession->App().DescribeWindows());
         }
     }
     m_boxesSeen = boxes;
     const int nErrorsBeyondBatch = fresh[BOX_ERROR] - m_batchBoxes[BOX_ERROR];
     m_nErrorsDue -= nErrorsBeyondBatch > 0 ? nErrorsBeyondBatch : 0;
     m_nErrorsDue = boxes.empty() ? 0 : m_nErrorsDue;
-    m_bSolveMayRun = m_bBatchStartsSolve || (m_bSolveMayRun && fresh[BOX_OUTCOME] == 0);
-    m_bBatchStartsSolve = false;
+    m_bSolveMayRun = m_nBatchSolves > 0 || (m_bSolveMayRun && fresh[BOX_OUTCOME] == 0);
+    m_nBatchSolves = 0;
     m_batchBoxes = {};
 }
 
 void CSoak::CheckBatch() {
-    const e2e::CAppProcess& app = m_pSession->App();
+    const remote::CAppProcess& app = m_pSession->App();
     const HWND hMain = m_pSession->Main().GetHwnd();
-    const double dAskedMs = pacing::NowMs();
+    const double dAskedMs = winebench::NowMs();
     DWORD_PTR dwResult = 0;
     const bool bAnswered =
         ::SendMessageTimeoutA(hMain, WM_NULL, 0, 0, SMTO_NORMAL, ANSWER_MS, &dwResult) != 0;
-    const double dAnswerMs = pacing::NowMs() - dAskedMs;
+    const double dAnswerMs = winebench::NowMs() - dAskedMs;
     if (!bAnswered && !app.IsRunning() && m_bBatchMayEnd) {
         EndedBy("Enter in the main window");
         return;
     }
     if (!app.IsRunning()) {
-        e2e::Fail("expected the program to be running, saw it end with exit code " +
-                  std::to_string(app.WaitForExit()));
+        remote::Fail("expected the program to be running, saw it end with exit code " +
+                     std::to_string(app.WaitForExit()));
     }
     if (!bAnswered) {
-        e2e::Fail("expected the program to answer WM_NULL within " + std::to_string(ANSWER_MS) +
-                  " ms, saw no answer (error " + std::to_string(::GetLastError()) + ")");
+        remote::Fail("expected the program to answer WM_NULL within " + std::to_string(ANSWER_MS) +
+                     " ms, saw no answer (error " + std::to_string(::GetLastError()) + ")");
     }
     if (dAnswerMs > m_dLongestAnswerMs) {
         m_dLongestAnswerMs = dAnswerMs;
@@ -310,35 +311,35 @@ void CSoak::CheckBatch() {
     // A box holds windows and GDI objects of its own, so the counts compare with none open.
     std::string strWhy;
     if (nBoxes == 0 && !m_handles.Add(m_pResources->Read(), RunAgeMs(), strWhy)) {
-        e2e::Fail("expected the handle counts to stay flat, saw " + strWhy);
+        remote::Fail("expected the handle counts to stay flat, saw " + strWhy);
     }
 }
 
 // Closes the boxes in front one by one with their OK button, then the main window by Escape. A
 // solve may put its outcome box up meanwhile; then Escape reaches that box, and the round goes on.
 void CSoak::CloseByEscape() {
-    const e2e::CAppProcess& app = m_pSession->App();
-    const e2e::CRemoteDialog& main = m_pSession->Main();
+    const remote::CAppProcess& app = m_pSession->App();
+    const remote::CRemoteDialog& main = m_pSession->Main();
     for (int nTry = 0; nTry < CLOSE_TRIES && app.IsRunning(); ++nTry) {
         m_pSession->Settle();
         for (const HWND hBox : app.TopWindows()) {
             if (hBox != main.GetHwnd()) {
-                e2e::PostTo(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+                remote::PostTo(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
                 app.WaitUntilGone(hBox);
             }
         }
         const HWND hFocus = main.Focus();
         main.PressKey(hFocus != nullptr ? hFocus : main.GetHwnd(), VK_ESCAPE);
-        e2e::WaitUntil([&app] { return !app.IsRunning(); });
+        remote::WaitUntil([&app] { return !app.IsRunning(); });
     }
     if (app.IsRunning()) {
-        e2e::Fail("expected Escape to end the program, saw it running with " +
-                  app.DescribeWindows());
+        remote::Fail("expected Escape to end the program, saw it running with " +
+                     app.DescribeWindows());
     }
     const DWORD dwExitCode = app.WaitForExit();
     if (dwExitCode != 0) {
-        e2e::Fail("expected exit code 0 after the closing Escape, saw " +
-                  std::to_string(dwExitCode));
+        remote::Fail("expected exit code 0 after the closing Escape, saw " +
+                     std::to_string(dwExitCode));
     }
 }
 
@@ -386,7 +387,7 @@ int main(int argc, char** argv) {
         120,
         8,
         50};
-    if (!pacing::ParseArgs(
+    if (!winebench::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},
              {"minutes", &settings.nMinutes},
@@ -400,5 +401,5 @@ int main(int argc, char** argv) {
             "[--warmup SECONDS] [--slack H] [--exit-rarity R] PATH\\Nonagrid.exe\n")) {
         return 2;
     }
-    return pacing::RunGuarded("soak", [&] { return soak::CSoak(strExePath, settings).Run(); });
+    return winebench::RunGuarded("soak", [&] { return soak::CSoak(strExePath, settings).Run(); });
 }
