@@ -50,7 +50,12 @@ const char* const PUZZLES[] = {"worked-example", "easy",      "hard-17",        
                                "one-empty",      "dead-cell", "solved-with-repeat"};
 
 const int LONG_TEXT_CHARS = 60000;
+// Wine's edit box measures all of its text again for each character it drops from an insertion
+// that does not fit the cell: a paste of 60 000 characters takes minutes, where Windows refuses
+// it at once. So pastes stay short, and neither a paste nor a key that inserts goes to a cell
+// holding more than TYPING_LIMIT_CHARS.
 const size_t PASTE_CHARS = 100;
+const LRESULT TYPING_LIMIT_CHARS = 1000;
 
 EKind KindOf(std::uint32_t nDraw) {
     std::uint32_t nTotal = 0;
@@ -326,6 +331,15 @@ const char* KeyName(UINT nKey) {
     }
 }
 
+bool IsTooLongToTypeInto(HWND hControl) {
+    return remote::IsClass(hControl, "Edit") &&
+           remote::SendTimed(hControl, WM_GETTEXTLENGTH) > TYPING_LIMIT_CHARS;
+}
+
+bool Inserts(UINT nKey) {
+    return nKey == VK_SPACE || (nKey >= '0' && nKey <= '9') || (nKey >= 'A' && nKey <= 'Z');
+}
+
 // The focused control of the program, or the window in front when nothing has the focus.
 HWND KeyTarget(const remote::CNonagridSession& session, const std::vector<HWND>& windows) {
     const HWND hFocus = session.Main().Focus();
@@ -359,6 +373,10 @@ CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::
     CActionResult result;
     const UINT nScanCode = ::MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC);
     result.strWhat = "key " + strKey + " to " + Named(hTarget);
+    if (Inserts(nKey) && IsTooLongToTypeInto(hTarget)) {
+        result.strWhat += " skipped: its text is long";
+        return result;
+    }
     if (!PostUnlessClosed(hTarget, WM_KEYDOWN, nKey, static_cast<LPARAM>((nScanCode << 16) | 1)) ||
         !PostUnlessClosed(hTarget, WM_KEYUP, nKey,
                           static_cast<LPARAM>((nScanCode << 16) | 0xC0000001U))) {
@@ -414,13 +432,15 @@ CActionResult Raise(const remote::CNonagridSession& session, std::uint32_t nWhic
     return {"raise " + Named(hBox)};
 }
 
-// Ctrl+V as the edit box with the focus receives it. Pasted texts stay short: Wine's edit box
-// takes minutes to paste 60 000 characters into a cell too narrow for them (it drops them one
-// at a time, measuring the rest each time), where Windows refuses them at once.
+// Ctrl+V as the edit box with the focus receives it.
 CActionResult Paste(const remote::CNonagridSession& session, const std::string& strText) {
     const HWND hFocus = session.Main().Focus();
     if (hFocus == nullptr || !remote::IsClass(hFocus, "Edit")) {
         return {"paste " + Shown(strText) + " with no edit box focused"};
+    }
+    if (IsTooLongToTypeInto(hFocus)) {
+        return {"paste " + Shown(strText) + " into " + Named(hFocus) +
+                " skipped: its text is long"};
     }
     if (!PutOnClipboard(strText)) {
         return {"paste " + Shown(strText) + " skipped: the clipboard was busy"};
@@ -434,7 +454,11 @@ CActionResult Paste(const remote::CNonagridSession& session, const std::string& 
 } // namespace
 
 CRandomInput::CRandomInput(std::uint32_t nSeed, std::uint32_t nExitRarity)
-    : m_random(nSeed), m_nExitRarity(nExitRarity) {}
+    : m_random(nSeed), m_nExitRarity(nExitRarity), m_nLongCell(-1) {}
+
+void CRandomInput::Restart() {
+    m_nLongCell = -1;
+}
 
 CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
     const std::uint32_t nKind = m_random();
@@ -465,11 +489,25 @@ CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
     case EKind::CellText: {
         const int nCell = static_cast<int>(nA % GRID_CELLS);
         const std::string strText = RandomText(nB, nC);
-        if (bMainUsable) {
-            main.SetText(remote::IDC_CELL_FIRST + nCell, strText);
+        result.strWhat = "text " + Shown(strText) + " into cell " + std::to_string(nCell);
+        if (!bMainUsable) {
+            result.strWhat += " skipped: main window disabled";
+            break;
         }
-        result.strWhat = "text " + Shown(strText) + " into cell " + std::to_string(nCell) +
-                         (bMainUsable ? "" : " skipped: main window disabled");
+        // Under Wine every cell that holds 60 000 characters adds about 50 ms to each repaint of
+        // the dialog, so that twenty of them hold a refresh for over a second: one such cell at
+        // a time, the last one written.
+        const bool bLong = strText.size() > static_cast<size_t>(TYPING_LIMIT_CHARS);
+        if (bLong && m_nLongCell >= 0 && m_nLongCell != nCell) {
+            main.SetText(remote::IDC_CELL_FIRST + m_nLongCell, "");
+            result.strWhat += ", cell " + std::to_string(m_nLongCell) + " emptied first";
+        }
+        if (bLong) {
+            m_nLongCell = nCell;
+        } else if (m_nLongCell == nCell) {
+            m_nLongCell = -1;
+        }
+        main.SetText(remote::IDC_CELL_FIRST + nCell, strText);
         break;
     }
     case EKind::Paste:

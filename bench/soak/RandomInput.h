@@ -38,6 +38,8 @@ public:
     // values from the generator, whatever the program shows, so a seed draws the same sequence
     // on every run; what a draw becomes depends on the windows open at the time.
     CActionResult Next(const remote::CNonagridSession& session);
+    // A new run of the program: its cells are empty.
+    void Restart();
     // The kind of the action drawn last ("click", "key", ...), for a failure in its midst.
     const std::string& Drawn() const { return m_strDrawn; }
 
@@ -45,6 +47,8 @@ private:
     std::mt19937 m_random;
     std::uint32_t m_nExitRarity;
     std::string m_strDrawn;
+    // The cell given a long text last, or -1.
+    int m_nLongCell;
 };
 
 } // namespace soak

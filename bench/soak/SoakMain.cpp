@@ -139,6 +139,7 @@ void CSoak::Start() {
     m_pResources = std::make_unique<winebench::CProcessResources>(m_pSession->App().GetId());
     m_dwRunStart = ::GetTickCount();
     m_handles.Restart();
+    m_input.Restart();
     m_nBoxesOpen = 0;
     m_batchBoxes = {};
     m_bBatchMayEnd = false;
