@@ -31,6 +31,23 @@ const size_t LOG_ACTIONS = 40;
 const DWORD PROGRESS_MS = 60000;
 const int CLOSE_TRIES = 20;
 
+struct CBoxSearch {
+    DWORD dwProcessId;
+    HWND hMain;
+    std::vector<HWND> boxes;
+};
+
+BOOL CALLBACK AddIfBox(HWND hWnd, LPARAM lParam) {
+    auto* pSearch = reinterpret_cast<CBoxSearch*>(lParam);
+    DWORD dwProcessId = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+    if (dwProcessId == pSearch->dwProcessId && hWnd != pSearch->hMain &&
+        remote::ClassOf(hWnd) == "#32770") {
+        pSearch->boxes.push_back(hWnd);
+    }
+    return TRUE;
+}
+
 struct CSettings {
     int nSeed;
     int nMinutes;
@@ -53,6 +70,9 @@ private:
     void RunBatch();
     void Act();
     void CheckBatch();
+    // The program's dialogs other than its main window, shown or not yet: Wine shows a modal box
+    // only once its loop first finds the queue empty, which may follow the checks' fence.
+    std::vector<HWND> OpenBoxes() const;
     // Fails when a box that the last check did not see is not the program's, or more boxes of
     // its kind came up than the batch can have opened.
     void CheckNewBoxes();
@@ -207,7 +227,7 @@ bool CSoak::SettleUnlessEnded() const {
 void CSoak::EndedBy(const std::string& strWhat) {
     const remote::CAppProcess& app = m_pSession->App();
     if (!remote::WaitUntil([&app] { return !app.IsRunning(); })) {
-        if (app.TopWindows().size() > 1) {
+        if (!OpenBoxes().empty()) {
             // A solve's outcome box came up before the key was handled, and took it.
             m_log.push_back("  (a box came up before the key was handled: the program runs on)");
             return;
@@ -224,6 +244,12 @@ void CSoak::EndedBy(const std::string& strWhat) {
     Start();
 }
 
+std::vector<HWND> CSoak::OpenBoxes() const {
+    CBoxSearch search = {m_pSession->App().GetId(), m_pSession->Main().GetHwnd(), {}};
+    ::EnumWindows(AddIfBox, reinterpret_cast<LPARAM>(&search));
+    return search.boxes;
+}
+
 void CSoak::CheckNewBoxes() {
     // Each box that has come up since the last check was opened by an action of the batch, or
     // follows from an earlier one. One solve at most is live (there is one timer), so its outcome
@@ -232,12 +258,11 @@ void CSoak::CheckNewBoxes() {
     // add one more. The mode switch reads the cells only once its hint box has closed, and only
     // once the boxes opened on top of the hint have closed too: each hint box gone leaves an
     // error box due until no box is open.
-    const std::vector<HWND> windows = m_pSession->App().TopWindows();
+    const std::vector<HWND> open = OpenBoxes();
     std::map<HWND, EBox> boxes;
-    const HWND hMain = m_pSession->Main().GetHwnd();
-    for (const HWND hBox : windows) {
+    for (const HWND hBox : open) {
         const auto seen = m_boxesSeen.find(hBox);
-        if (hBox != hMain && seen != m_boxesSeen.end()) {
+        if (seen != m_boxesSeen.end()) {
             boxes.insert(*seen);
         }
     }
@@ -248,8 +273,8 @@ void CSoak::CheckNewBoxes() {
     allowed[BOX_OUTCOME] += m_nBatchSolves + (m_bSolveMayRun ? 1 : 0);
     allowed[BOX_ERROR] += m_nErrorsDue;
     CBoxCounts fresh = {};
-    for (const HWND hBox : windows) {
-        if (hBox == hMain || m_boxesSeen.count(hBox) != 0) {
+    for (const HWND hBox : open) {
+        if (m_boxesSeen.count(hBox) != 0) {
             continue;
         }
         EBox kind = BOX_ERROR;
@@ -304,12 +329,12 @@ void CSoak::CheckBatch() {
     }
 
     CheckNewBoxes();
-    const int nBoxes = static_cast<int>(app.TopWindows().size()) - 1;
+    const int nBoxes = static_cast<int>(OpenBoxes().size());
     m_nBoxesOpen = nBoxes;
     m_nMostBoxes = nBoxes > m_nMostBoxes ? nBoxes : m_nMostBoxes;
     m_bBatchMayEnd = false;
 
-    // A box holds windows and GDI objects of its own, so the counts compare with none open.
+    // A box holds windows and GDI objects of its own, so the counts compare with none there.
     std::string strWhy;
     if (nBoxes == 0 && !m_handles.Add(m_pResources->Read(), RunAgeMs(), strWhy)) {
         remote::Fail("expected the handle counts to stay flat, saw " + strWhy);
