@@ -412,7 +412,7 @@ int main(int argc, char** argv) {
         25,
         120,
         8,
-        50};
+        400};
     if (!winebench::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},
