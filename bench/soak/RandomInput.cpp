@@ -49,6 +49,9 @@ const CWeight WEIGHTS[] = {
 const char* const PUZZLES[] = {"worked-example", "easy",      "hard-17",           "empty",
                                "one-empty",      "dead-cell", "solved-with-repeat"};
 
+// The command of the program's system-menu entry "About Nonagrid...", as choosing it sends it.
+const WPARAM ABOUT_COMMAND = 0x0010;
+
 const int LONG_TEXT_CHARS = 60000;
 // Wine's edit box measures all of its text again for each character it drops from an insertion
 // that does not fit the cell: a paste of 60 000 characters takes minutes, where Windows refuses
@@ -547,7 +550,7 @@ CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
         break;
     case EKind::About:
         if (bMainUsable) {
-            main.SysCommand(remote::IDM_ABOUTBOX);
+            main.SysCommand(ABOUT_COMMAND);
             result.boxes[BOX_ABOUT] = 1;
         }
         result.strWhat =
