@@ -1,12 +1,12 @@
 // soak.exe [--seed S] [--minutes M] [--actions N] [--batch K] [--warmup SECONDS] [--slack H]
-//          [--exit-rarity R] PATH\Nonagrid.exe
+//          [--exit-rarity R] [--quick] PATH\Nonagrid.exe
 // Gives Nonagrid.exe seeded random input for M minutes (or N actions) and checks after every
 // batch of K actions that the program is alive, answers a message within 1 s, has no more boxes
 // open than the batch can have opened, and keeps its GDI and USER handle counts within H of what
 // the first SECONDS of each run reached. Enter or Escape in the main window ends the program with
 // exit code 0, as it should; the soak then starts it again. At the end it closes the boxes and
 // the program by Escape. Prints the seed and figures; on a failure the last actions, so that the
-// seed replays them.
+// seed replays them. --quick: four batches, to see that the soak itself works.
 #include "BenchMain.h"
 #include "HandleWatch.h"
 #include "ProcessResources.h"
@@ -413,6 +413,7 @@ int main(int argc, char** argv) {
         120,
         8,
         400};
+    bool bQuick = false;
     if (!winebench::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},
@@ -422,10 +423,14 @@ int main(int argc, char** argv) {
              {"warmup", &settings.nWarmupS},
              {"slack", &settings.nSlack},
              {"exit-rarity", &settings.nExitRarity}},
-            strExePath,
+            strExePath, bQuick,
             "usage: soak.exe [--seed S] [--minutes M] [--actions N] [--batch K] "
-            "[--warmup SECONDS] [--slack H] [--exit-rarity R] PATH\\Nonagrid.exe\n")) {
+            "[--warmup SECONDS] [--slack H] [--exit-rarity R] [--quick] PATH\\Nonagrid.exe\n")) {
         return 2;
+    }
+    if (bQuick) {
+        // Four batches: every check runs, none of them long.
+        settings.nActions = 4 * settings.nBatch;
     }
     return winebench::RunGuarded("soak", [&] { return soak::CSoak(strExePath, settings).Run(); });
 }
