@@ -31,23 +31,6 @@ const size_t LOG_ACTIONS = 40;
 const DWORD PROGRESS_MS = 60000;
 const int CLOSE_TRIES = 20;
 
-struct CBoxSearch {
-    DWORD dwProcessId;
-    HWND hMain;
-    std::vector<HWND> boxes;
-};
-
-BOOL CALLBACK AddIfBox(HWND hWnd, LPARAM lParam) {
-    auto* pSearch = reinterpret_cast<CBoxSearch*>(lParam);
-    DWORD dwProcessId = 0;
-    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-    if (dwProcessId == pSearch->dwProcessId && hWnd != pSearch->hMain &&
-        remote::ClassOf(hWnd) == "#32770") {
-        pSearch->boxes.push_back(hWnd);
-    }
-    return TRUE;
-}
-
 struct CSettings {
     int nSeed;
     int nMinutes;
@@ -245,9 +228,13 @@ void CSoak::EndedBy(const std::string& strWhat) {
 }
 
 std::vector<HWND> CSoak::OpenBoxes() const {
-    CBoxSearch search = {m_pSession->App().GetId(), m_pSession->Main().GetHwnd(), {}};
-    ::EnumWindows(AddIfBox, reinterpret_cast<LPARAM>(&search));
-    return search.boxes;
+    std::vector<HWND> boxes;
+    for (const HWND hWnd : m_pSession->App().TopWindows(true)) {
+        if (hWnd != m_pSession->Main().GetHwnd() && remote::ClassOf(hWnd) == "#32770") {
+            boxes.push_back(hWnd);
+        }
+    }
+    return boxes;
 }
 
 void CSoak::CheckNewBoxes() {

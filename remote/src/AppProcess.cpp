@@ -9,6 +9,7 @@ namespace {
 
 struct CWindowSearch {
     DWORD dwProcessId;
+    bool bHiddenToo;
     std::vector<HWND> windows;
 };
 
@@ -16,7 +17,7 @@ BOOL CALLBACK AddIfOfProcess(HWND hWnd, LPARAM lParam) {
     auto* pSearch = reinterpret_cast<CWindowSearch*>(lParam);
     DWORD dwProcessId = 0;
     ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-    if (dwProcessId == pSearch->dwProcessId && ::IsWindowVisible(hWnd)) {
+    if (dwProcessId == pSearch->dwProcessId && (pSearch->bHiddenToo || ::IsWindowVisible(hWnd))) {
         pSearch->windows.push_back(hWnd);
     }
     return TRUE;
@@ -62,8 +63,8 @@ bool CAppProcess::IsRunning() const {
     return ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-std::vector<HWND> CAppProcess::TopWindows() const {
-    CWindowSearch search{m_dwProcessId, {}};
+std::vector<HWND> CAppProcess::TopWindows(bool bHiddenToo) const {
+    CWindowSearch search{m_dwProcessId, bHiddenToo, {}};
     ::EnumWindows(AddIfOfProcess, reinterpret_cast<LPARAM>(&search));
     return search.windows;
 }

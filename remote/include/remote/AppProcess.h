@@ -25,8 +25,9 @@ public:
     DWORD GetId() const { return m_dwProcessId; }
     bool IsRunning() const;
 
-    // The process's visible top-level windows, topmost first.
-    std::vector<HWND> TopWindows() const;
+    // The process's visible top-level windows, topmost first; with bHiddenToo also those it
+    // has not shown (yet).
+    std::vector<HWND> TopWindows(bool bHiddenToo = false) const;
     // Waits for a visible top-level dialog (#32770) of the process with this caption, other
     // than hExcept (a message box has the main window's caption), looking every dwIntervalMs;
     // fails on timeout.
