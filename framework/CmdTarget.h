@@ -25,6 +25,9 @@ struct CMessageMapEntry {
     PFN_MESSAGEHANDLER pfnHandler;
 };
 
+// The row that ends every map.
+constexpr CMessageMapEntry MESSAGE_MAP_END = {0, 0, 0, 0, nullptr};
+
 // A class's rows, ending in a row with no handler, and the map of its base class.
 struct CMessageMap {
     const CMessageMap* (*pfnGetBaseMap)();
@@ -87,7 +90,7 @@ protected:                                                                      
         static const CMessageMapEntry s_entries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    { 0, 0, 0, 0, nullptr }                                                                        \
+    MESSAGE_MAP_END                                                                                \
     }                                                                                              \
     ;                                                                                              \
     static const CMessageMap s_map = {&TheBaseClass::GetThisMessageMap, s_entries};                \

@@ -30,8 +30,12 @@ ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCSTR pszAppName)
-    : m_pMainWnd(nullptr), m_hInstance(::GetModuleHandleA(nullptr)), m_pszAppName(pszAppName),
-      m_nExitCode(0), m_szModuleName(), m_bRunning(FALSE) {
+    : m_pMainWnd(nullptr),
+      m_hInstance(::GetModuleHandleA(nullptr)),
+      m_pszAppName(pszAppName),
+      m_nExitCode(0),
+      m_szModuleName(),
+      m_bRunning(FALSE) {
     if (m_pszAppName == nullptr) {
         GetModuleBaseName(m_hInstance, m_szModuleName);
         m_pszAppName = m_szModuleName;

@@ -20,8 +20,12 @@ ON_BN_CLICKED(IDC_INFO, OnInfo)
 END_MESSAGE_MAP()
 
 CSolverDlg::CSolverDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN, pParent), m_nSpeed(-1),
-      m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)), m_marks{}, m_bHiding(0), m_hidden{},
+    : CDialog(IDD_MAIN, pParent),
+      m_nSpeed(-1),
+      m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
+      m_marks{},
+      m_bHiding(0),
+      m_hidden{},
       m_nTimer(0) {}
 
 CSolverDlg::~CSolverDlg() {}

@@ -14,7 +14,12 @@ CHandleCounts Higher(const CHandleCounts& a, const CHandleCounts& b) {
 
 CHandleWatch::CHandleWatch(DWORD dwWarmupMs, int nSlack)
     : m_dwWarmupMs(dwWarmupMs),
-      m_nSlack(nSlack), m_level{0, 0}, m_start{0, 0}, m_peak{0, 0}, m_end{0, 0}, m_nReadings(0) {}
+      m_nSlack(nSlack),
+      m_level{0, 0},
+      m_start{0, 0},
+      m_peak{0, 0},
+      m_end{0, 0},
+      m_nReadings(0) {}
 
 void CHandleWatch::Restart() {
     m_level = {0, 0};

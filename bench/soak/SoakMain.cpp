@@ -96,13 +96,24 @@ private:
 };
 
 CSoak::CSoak(const std::string& strExePath, const CSettings& settings)
-    : m_strExePath(strExePath), m_settings(settings),
+    : m_strExePath(strExePath),
+      m_settings(settings),
       m_input(static_cast<std::uint32_t>(settings.nSeed),
               static_cast<std::uint32_t>(settings.nExitRarity)),
       m_handles(static_cast<DWORD>(settings.nWarmupS) * 1000, settings.nSlack),
-      m_dwStart(::GetTickCount()), m_dwRunStart(0), m_nActions(0), m_nBatches(0), m_nRestarts(0),
-      m_dLongestAnswerMs(0), m_nBoxesOpen(0), m_nMostBoxes(0), m_batchBoxes{},
-      m_bBatchMayEnd(false), m_nBatchSolves(0), m_bSolveMayRun(false), m_nErrorsDue(0) {}
+      m_dwStart(::GetTickCount()),
+      m_dwRunStart(0),
+      m_nActions(0),
+      m_nBatches(0),
+      m_nRestarts(0),
+      m_dLongestAnswerMs(0),
+      m_nBoxesOpen(0),
+      m_nMostBoxes(0),
+      m_batchBoxes{},
+      m_bBatchMayEnd(false),
+      m_nBatchSolves(0),
+      m_bSolveMayRun(false),
+      m_nErrorsDue(0) {}
 
 int CSoak::Run() {
     std::printf("Seed %d; %d minutes or %d actions, batches of %d; handles flat within %d after "

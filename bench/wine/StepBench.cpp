@@ -108,8 +108,11 @@ void ExpectGridAfter(const remote::CNonagridSession& session, const Grid& puzzle
     }
 }
 
+// One kind of time of a round (handler, painting, ...).
+using RoundPart = const std::vector<double> CRoundTimes::*;
+
 void PrintRow(const char* pszName, const CRoundTimes& step, const CRoundTimes& empty,
-              const std::vector<double> CRoundTimes::*pPart) {
+              RoundPart pPart) {
     const double dStep = Median(step.*pPart);
     const double dEmpty = Median(empty.*pPart);
     std::printf("| %s | %.3f ms | %.3f ms | %.3f ms |\n", pszName, dStep, dEmpty, dStep - dEmpty);

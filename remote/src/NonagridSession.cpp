@@ -34,13 +34,19 @@ CMessageSeen ReadMessageBox(HWND hBox) {
 }
 
 CNonagridSession::CNonagridSession(const std::string& strExePath)
-    : m_app(strExePath), m_main(m_app.WaitForDialog(MAIN_CAPTION, nullptr, START_TIMEOUT_MS)),
-      m_cells(FindCells(m_main)), m_hStep(m_main.Item(IDC_STEP)), m_fence(m_hStep) {
+    : m_app(strExePath),
+      m_main(m_app.WaitForDialog(MAIN_CAPTION, nullptr, START_TIMEOUT_MS)),
+      m_cells(FindCells(m_main)),
+      m_hStep(m_main.Item(IDC_STEP)),
+      m_fence(m_hStep) {
     Settle();
 }
 
 CNonagridSession::CNonagridSession(DWORD dwProcessId, HWND hMain)
-    : m_app(dwProcessId), m_main(hMain), m_cells(FindCells(m_main)), m_hStep(m_main.Item(IDC_STEP)),
+    : m_app(dwProcessId),
+      m_main(hMain),
+      m_cells(FindCells(m_main)),
+      m_hStep(m_main.Item(IDC_STEP)),
       m_fence(m_hStep) {
     Settle();
 }

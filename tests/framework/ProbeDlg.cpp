@@ -107,8 +107,12 @@ ON_CONTROL_RANGE(EN_SETFOCUS, IDC_EDIT_FIRST, IDC_EDIT_LAST, OnSetFocusEdit)
 END_MESSAGE_MAP()
 
 CProbeDlg::CProbeDlg()
-    : CScriptDlg(IDD_PROBE), m_nRadio(-2), m_nRadioID(IDC_RADIO_A), m_hbrReply(nullptr),
-      m_hDragCursor(nullptr), m_pColourWnd(nullptr) {}
+    : CScriptDlg(IDD_PROBE),
+      m_nRadio(-2),
+      m_nRadioID(IDC_RADIO_A),
+      m_hbrReply(nullptr),
+      m_hDragCursor(nullptr),
+      m_pColourWnd(nullptr) {}
 
 void CProbeDlg::DoDataExchange(CDataExchange* pDX) {
     Log("exchange %d", pDX->m_bSaveAndValidate);
