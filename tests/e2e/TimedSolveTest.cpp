@@ -3,6 +3,8 @@
 #include "SolvingTest.h"
 #include "remote/Wait.h"
 
+#include <algorithm>
+
 namespace e2e {
 
 namespace {
@@ -82,15 +84,31 @@ void PrintTo(const SpeedCase& speed, std::ostream* pOut) {
     *pOut << speed.pszName;
 }
 
+// A position of the progress bar and the tick count at which it was first seen.
+struct CBarSeen {
+    int nPos;
+    DWORD dwTick;
+};
+
 class Speed : public CSolvingTest, public testing::WithParamInterface<SpeedCase> {
 protected:
-    // The tick count at which the progress bar first shows at least nPos.
-    DWORD ReachProgress(int nPos) const {
-        if (!WaitUntil([&] { return Progress() >= nPos; }, START_TIMEOUT_MS)) {
-            Fail("expected the progress bar to reach " + std::to_string(nPos) + " within " +
-                 std::to_string(START_TIMEOUT_MS) + " ms, saw " + std::to_string(Progress()));
+    // The bar as first seen past nPos: the moment it moved, within one poll. Each step of the
+    // empty grid places a digit, so the bar moves by one a tick, and a reading that comes late
+    // sees it further on: the ticks are counted from the position seen, never from nPos.
+    CBarSeen WaitPast(int nPos) const {
+        CBarSeen seen = {0, 0};
+        const bool bPassed = WaitUntil(
+            [&] {
+                seen.nPos = Progress();
+                seen.dwTick = ::GetTickCount();
+                return seen.nPos > nPos;
+            },
+            START_TIMEOUT_MS);
+        if (!bPassed) {
+            Fail("expected the progress bar to pass " + std::to_string(nPos) + " within " +
+                 std::to_string(START_TIMEOUT_MS) + " ms, saw " + std::to_string(seen.nPos));
         }
-        return ::GetTickCount();
+        return seen;
     }
 };
 
@@ -111,13 +129,18 @@ TEST_P(Speed, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
     SelectSpeed(speed.nLaterSpeed);
 
     // The first step sets 0, which the bar's range 1 to 81 shows as 1; the bar then counts up.
-    const int nFirst = 3;
-    const DWORD dwStart = ReachProgress(nFirst);
-    const DWORD dwEnd = ReachProgress(nFirst + speed.nTicks);
-    const double dMeanMs = static_cast<double>(dwEnd - dwStart) / speed.nTicks;
+    // Timed from one move of the bar to a later one: a first reading after the speed buttons
+    // may find the bar some ticks past where the count should start, the more so where calls
+    // across processes are slow (Wine 10).
+    const int nFirst = 2;
+    const CBarSeen start = WaitPast(std::max(nFirst, Progress()));
+    const CBarSeen end = WaitPast(start.nPos + speed.nTicks - 1);
+    const int nTicks = end.nPos - start.nPos;
+    const DWORD dwTookMs = end.dwTick - start.dwTick;
+    const double dMeanMs = static_cast<double>(dwTookMs) / nTicks;
     const double dIntervalMs = speed.dwIntervalMs;
-    const std::string strSeen = std::to_string(speed.nTicks) + " ticks took " +
-                                std::to_string(dwEnd - dwStart) + " ms; the timer's interval is " +
+    const std::string strSeen = std::to_string(nTicks) + " ticks took " + std::to_string(dwTookMs) +
+                                " ms; the timer's interval is " +
                                 std::to_string(speed.dwIntervalMs) + " ms";
     EXPECT_GE(dMeanMs, EARLIEST * dIntervalMs) << strSeen;
     EXPECT_LE(dMeanMs, LATEST * dIntervalMs) << strSeen;
@@ -135,27 +158,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SpeedCase>& speed) { return speed.param.pszName; });
 // clang-format on
 
-using RunningSolve = CSolvingTest;
+// Holds the program's one thread while messages are posted to it, so that once it goes on
+// they are handled one after the other with no timer tick among them: a thread is given a
+// timer message only when no posted one waits. What is posted meanwhile takes effect at once
+// for the program, however long each call across the processes takes.
+class CHeldThread {
+public:
+    explicit CHeldThread(HWND hWindow)
+        : m_hThread(::OpenThread(THREAD_SUSPEND_RESUME, FALSE,
+                                 ::GetWindowThreadProcessId(hWindow, nullptr))) {
+        if (m_hThread == nullptr || ::SuspendThread(m_hThread) == static_cast<DWORD>(-1)) {
+            const DWORD dwError = ::GetLastError();
+            if (m_hThread != nullptr) {
+                ::CloseHandle(m_hThread);
+            }
+            Fail("expected to hold the thread of " + Describe(hWindow) + ", saw error " +
+                 std::to_string(dwError));
+        }
+    }
+    ~CHeldThread() {
+        ::ResumeThread(m_hThread);
+        ::CloseHandle(m_hThread);
+    }
+    CHeldThread(const CHeldThread&) = delete;
+    CHeldThread& operator=(const CHeldThread&) = delete;
+
+private:
+    HANDLE m_hThread;
+};
+
+class RunningSolve : public CSolvingTest {
+protected:
+    // Types the grid as keys do, by posted messages: each cell's text selected, then replaced
+    // by its digit or cleared.
+    void PostTyping(const Grid& grid) const {
+        const CellTexts texts = TextsOf(grid);
+        for (int k = 0; k < GRID_CELLS; ++k) {
+            const HWND hCell = Session().Cell(k);
+            PostTo(hCell, EM_SETSEL, 0, -1);
+            if (texts[k].empty()) {
+                PostTo(hCell, WM_CLEAR);
+            } else {
+                PostTo(hCell, WM_CHAR, static_cast<WPARAM>(texts[k][0]), 1);
+            }
+        }
+    }
+    // Checks this speed button alone, by posted messages.
+    void PostSpeed(int nSpeedId) const {
+        for (const int nId : {IDC_SPEED_SLOW, IDC_SPEED_MEDIUM, IDC_SPEED_FAST}) {
+            PostTo(Session().Main().Item(nId), BM_SETCHECK,
+                   nId == nSpeedId ? BST_CHECKED : BST_UNCHECKED);
+        }
+    }
+};
 
 TEST_F(RunningSolve, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) {
     // At "Slow" this puzzle would take more than half an hour.
     Type(Puzzle("hard-17"));
     SelectSpeed(IDC_SPEED_SLOW);
     Solve();
-    // Each tick's refresh writes the running search's grid over cells that differ from it, so
-    // the next puzzle is typed right after a tick, well inside the 200 ms to the next one.
     ASSERT_TRUE(WaitUntil([this] { return Progress() >= 18; }))
         << "expected the second step within " << TIMEOUT_MS << " ms, saw progress " << Progress();
-    // Every one of the first steps places a digit, so a tick in between shows in the bar.
-    const int nProgress = Progress();
-    const DWORD dwTypingStart = ::GetTickCount();
-    Type(Puzzle("easy"));
-    SelectSpeed(IDC_SPEED_FAST);
-    ASSERT_EQ(nProgress, Progress())
-        << "a tick came while the next puzzle was typed (" << ::GetTickCount() - dwTypingStart
-        << " ms) and wrote the running search's grid over it; this test needs the typing to "
-           "fit between two ticks of 200 ms";
-    Solve();
+    // Each tick's refresh writes the running search's grid over cells that differ from it, so
+    // the next puzzle, the new speed and the click reach the program with no tick between.
+    {
+        const CHeldThread held(Session().Main().GetHwnd());
+        PostTyping(Puzzle("easy"));
+        PostSpeed(IDC_SPEED_FAST);
+        Solve();
+    }
 
     // 52 steps: about half a second at "Fast", more than ten seconds at "Slow".
     const CMessageSeen message = WaitForMessage();
