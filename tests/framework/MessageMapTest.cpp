@@ -80,9 +80,9 @@ TEST(MessageMap, PaintRowGetsAPaintContext) {
     CProbeDlg dlg;
     dlg.RunInside([&] {
         ::ShowWindow(dlg.m_hWnd, SW_SHOWNA);
-        // Showing leaves the background to be erased, with the dialog's own control colour
-        // asked for; Wine 8 erases at once, Wine 10 at the next paint. Erased here, the redraw
-        // below, which asks for no erasing, brings the paint alone.
+        // Showing erases the background, which asks for the dialog's own control colour, and
+        // Wine 10 leaves a second erase for the next paint too. Painted here, the redraw below,
+        // which asks for no erasing, brings the paint alone.
         ::UpdateWindow(dlg.m_hWnd);
         TakeCalls();
         ::RedrawWindow(dlg.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
