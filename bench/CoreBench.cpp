@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "bench/HeadlessSearch.h"
+#include "engine/HeadlessSearch.h"
 #include "remote/PuzzleFile.h"
 
 namespace {

@@ -24,7 +24,7 @@ constexpr DWORD OUTCOME_POLL_MS = 20;
 constexpr int CELL_READS = 10;
 
 std::string BoxText(HWND hBox) {
-    return OneLine(remote::ReadMessageBox(hBox).strText);
+    return remote::OneLine(remote::ReadMessageBox(hBox).strText);
 }
 
 // A solve may take a step between two of the 81 reads: the cells count once two reads in a

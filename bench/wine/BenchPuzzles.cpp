@@ -1,6 +1,6 @@
 #include "BenchPuzzles.h"
 
-#include "bench/HeadlessSearch.h"
+#include "engine/HeadlessSearch.h"
 #include "remote/NonagridSession.h"
 #include "remote/PuzzleFile.h"
 #include "remote/Wait.h"
@@ -14,12 +14,7 @@ namespace winebench {
 int CountSteps(const Grid& grid) {
     // The board stack is large for a stack frame.
     auto pSearch = std::make_unique<CHeadlessSearch>(grid);
-    pSearch->Start();
-    int nSteps = 0;
-    while (pSearch->GetOutcome() == nullptr) {
-        pSearch->OnStep();
-        ++nSteps;
-    }
+    const int nSteps = pSearch->StepsToEnd();
     if (std::strcmp(pSearch->GetOutcome(), "Puzzle is Solved") != 0) {
         remote::Fail(std::string("expected a benchmark puzzle to be solved, saw \"") +
                      pSearch->GetOutcome() + "\" after " + std::to_string(nSteps) + " steps");

@@ -4,6 +4,7 @@
 // hidden "Step it" button, so that every step is one picture: the window as the display shows
 // it after "Solve it!" (frame-0000.bmp) and after each step, the outcome box included in the
 // last. Prints the number of steps. tools/record turns the frames into a GIF.
+#include "engine/HeadlessSearch.h"
 #include "entry/PuzzleText.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
@@ -13,11 +14,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
 
-// A longer solve would make a GIF of several megabytes.
+// A longer solve would make a GIF of several megabytes, from as many window bitmaps of about
+// 1 MB each: the run is counted before the first of them is taken.
 constexpr int MAX_STEPS = 500;
 
 class CRecorder {
@@ -40,14 +43,20 @@ public:
         if (!m_session.MessageBoxes().empty()) {
             remote::Fail(
                 "expected \"Solve it!\" to start, saw Nonagrid refuse the puzzle: " +
-                remote::Quote(remote::ReadMessageBox(m_session.MessageBoxes().front()).strText));
+                remote::OneLine(remote::ReadMessageBox(m_session.MessageBoxes().front()).strText));
+        }
+        // Once the program has taken the puzzle, its run is the one counted here.
+        const auto pSearch = std::make_unique<CHeadlessSearch>(grid);
+        if (pSearch->StepsToEnd(MAX_STEPS) > MAX_STEPS) {
+            remote::Fail("this solve takes more than " + std::to_string(MAX_STEPS) +
+                         " steps, more than a recording holds");
         }
         TakeFrame();
         int nSteps = 0;
         while (m_session.MessageBoxes().empty()) {
             if (nSteps == MAX_STEPS) {
-                remote::Fail("expected the solve to end within " + std::to_string(MAX_STEPS) +
-                             " steps, saw it go on");
+                remote::Fail("expected the solve to end within the " + std::to_string(MAX_STEPS) +
+                             " steps counted for it, saw it go on");
             }
             m_session.Step();
             ++nSteps;

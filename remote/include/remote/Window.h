@@ -33,5 +33,8 @@ RECT RectInParent(HWND hChild);
 std::string Describe(HWND hWnd);
 // The text in double quotes, with line breaks and quotes escaped.
 std::string Quote(const std::string& strText);
+// The text with each line break (and the blanks around it) turned into one space, as a message
+// box's text reads on one line of a console.
+std::string OneLine(const std::string& strText);
 
 } // namespace remote

@@ -1,9 +1,12 @@
-// The search with a window that only hands over a fixed puzzle and notes how the run ended.
-// Its cells are never parsed: the puzzles are known to be good, and reading them is not what
-// the benchmarks measure.
+// The search with a window that only hands over a fixed puzzle and notes how the run ended, so
+// that a run's steps can be had without the program: about a microsecond each. Its cells are
+// never parsed and never checked for repeated digits: the puzzle is taken as the program would
+// take it once its checks have passed.
 #pragma once
 
 #include "engine/SteppingSearch.h"
+
+#include <climits>
 
 class CHeadlessSearch : public CSteppingSearch {
 public:
@@ -14,6 +17,20 @@ public:
     void Start() {
         m_pszOutcome = nullptr;
         StartSolve();
+    }
+    // More steps than any run takes: every run ends.
+    static const int NO_STEP_LIMIT = INT_MAX - 1;
+
+    // Steps the run from its start to its outcome and returns their number, or nLimit + 1 as
+    // soon as it goes on past nLimit steps.
+    int StepsToEnd(int nLimit = NO_STEP_LIMIT) {
+        Start();
+        int nSteps = 0;
+        while (m_pszOutcome == nullptr && nSteps <= nLimit) {
+            OnStep();
+            ++nSteps;
+        }
+        return nSteps;
     }
     // The outcome text once the run has ended, else null.
     const char* GetOutcome() const { return m_pszOutcome; }
