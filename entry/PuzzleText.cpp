@@ -36,12 +36,24 @@ struct Tally {
     std::size_t nOddLength; // and how many it holds
 };
 
-std::size_t LineEnd(const unsigned char* pText, std::size_t nStart, std::size_t nLength) {
-    if (nStart == nLength) {
-        return nLength; // an empty text may come as a null pointer, which memchr must not see
+// A line of the text: where its content ends, and where the next line starts. A line ends at a
+// line feed, at a carriage return and line feed, or at a carriage return alone, as some editors
+// and older Macs write; the last line ends with the text, past which no line starts.
+struct Line {
+    std::size_t nEnd;
+    std::size_t nNext;
+};
+
+Line LineFrom(const unsigned char* pText, std::size_t nStart, std::size_t nLength) {
+    for (std::size_t i = nStart; i < nLength; ++i) {
+        if (pText[i] == '\n') {
+            return {i, i + 1};
+        }
+        if (pText[i] == '\r') {
+            return {i, i + 1 < nLength && pText[i + 1] == '\n' ? i + 2 : i + 1};
+        }
     }
-    const void* pNewline = std::memchr(pText + nStart, '\n', nLength - nStart);
-    return pNewline ? static_cast<const unsigned char*>(pNewline) - pText : nLength;
+    return {nLength, nLength + 1};
 }
 
 bool IsComment(const unsigned char* pLine, std::size_t nLength) {
@@ -81,7 +93,7 @@ void SetBadSymbol(PuzzleTextError& error, unsigned char ch, std::size_t nLine,
     }
 }
 
-// Adds the cell symbols of one line (without its line feed) to the tally, or stops at the
+// Adds the cell symbols of one line (without its line end) to the tally, or stops at the
 // first character that is neither a symbol nor dropped.
 int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine, Tally& tally,
               PuzzleTextError& error) {
@@ -158,14 +170,14 @@ int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleT
     }
 
     Tally tally{};
-    // nStart may reach nLength: the empty line after a final line feed (or of an empty text).
+    // nStart may reach nLength: the empty line after a final line end (or of an empty text).
     for (std::size_t nLine = 1; nStart <= nLength; ++nLine) {
-        const std::size_t nEnd = LineEnd(pText, nStart, nLength);
-        if (!IsComment(pText + nStart, nEnd - nStart) &&
-            !TallyLine(pText + nStart, nEnd - nStart, nLine, tally, error)) {
+        const Line line = LineFrom(pText, nStart, nLength);
+        if (!IsComment(pText + nStart, line.nEnd - nStart) &&
+            !TallyLine(pText + nStart, line.nEnd - nStart, nLine, tally, error)) {
             return 0;
         }
-        nStart = nEnd + 1;
+        nStart = line.nNext;
     }
     if (!JudgeShape(tally, error)) {
         return 0;

@@ -21,7 +21,8 @@
 // character other than white space is '#' (a comment), and a UTF-8 byte order mark at the very
 // start. What remains are the cell symbols: a digit 1 to 9, or '.' or '0' for an empty cell. There
 // must be exactly 81 of them, row by row, either all on one line or on 9 lines of 9 (lines that
-// hold no symbol do not count).
+// hold no symbol do not count). A line ends at a line feed, a carriage return and line feed, or
+// a carriage return alone.
 //
 // Places in the messages are a line and a column of the text, both counted from 1; a column is
 // one character (byte) of its line, a tab included.

@@ -55,10 +55,15 @@ Verdict BadSymbol(unsigned char ch, std::size_t nLine, std::size_t nColumn) {
     return v;
 }
 
+// Lines end at "\n", "\r\n" or a lone "\r".
 std::vector<std::string> SplitLines(const std::string& strText) {
     std::vector<std::string> lines(1);
-    for (char ch : strText) {
-        if (ch == '\n') {
+    for (std::size_t i = 0; i < strText.size(); ++i) {
+        const char ch = strText[i];
+        if (ch == '\r' && i + 1 < strText.size() && strText[i + 1] == '\n') {
+            continue; // the line feed ends the line
+        }
+        if (ch == '\n' || ch == '\r') {
             lines.emplace_back();
         } else {
             lines.back().push_back(ch);

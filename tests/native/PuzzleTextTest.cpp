@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"NineLines", WorkedRows("\n"), "worked-example"},
         FormatCase{"NineLinesWithoutTheLastLineFeed", WorkedRows("\n").substr(0, WorkedRows("\n").size() - 1), "worked-example"},
         FormatCase{"NineLinesOfWindows", WorkedRows("\r\n"), "worked-example"},
+        FormatCase{"NineLinesOfOldMacs", WorkedRows("\r"), "worked-example"},
+        FormatCase{"CommentThenOneLineOfOldMacs", "# from the paper\r"s + WORKED_LINE + "\r", "worked-example"},
         FormatCase{"DrawnGridWithComment", WORKED_GRID_DRAWN, "worked-example"},
         FormatCase{"IndentedCommentsAndBlankLines", "  # from the paper\n\n\t#\t9 lines follow\n" + WorkedRows("\n\n") + "# end", "worked-example"},
         FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_LINE, "worked-example"},
@@ -177,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"OnlyTheFirstOfTwo", WorkedLineWith(80, "*").replace(10, 1, "?"), BAD, 1, 11, '?', 0, 0, "Bad symbol '?' at line 1, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // Comment lines and layout count in the place; a CR is white space.
         FaultCase{"InADrawnGrid", "# The worked example\r\n4 . 8 | 1 . . | 7 3 .\r\n. 3 7 | 4 _ . | 9 . .\r\n", BAD, 3, 11, '_', 0, 0, "Bad symbol '_' at line 3, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"AfterOldMacLineEnds", "# The worked example\r4.81\r..x", BAD, 3, 3, 'x', 0, 0, "Bad symbol 'x' at line 3, column 3: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"AfterTabs", "\t\t5x", BAD, 1, 4, 'x', 0, 0, "Bad symbol 'x' at line 1, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // A comment mark counts only first on its line.
         FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', 0, 0, "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
