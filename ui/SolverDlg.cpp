@@ -13,7 +13,7 @@ ON_CONTROL_RANGE(EN_SETFOCUS, IDC_CELL_FIRST, IDC_CELL_LAST, OnSetFocusCell)
 // Commands and the timer
 ON_WM_SYSCOMMAND()
 ON_WM_TIMER()
-ON_BN_CLICKED(IDC_STEP, OnStep)
+ON_BN_CLICKED(IDC_STEP, OnStepIt)
 ON_BN_CLICKED(IDC_SOLVE, OnSolve)
 ON_BN_CLICKED(IDC_CLEAR, OnClear)
 ON_BN_CLICKED(IDC_INFO, OnInfo)
@@ -26,7 +26,8 @@ CSolverDlg::CSolverDlg(CWnd* pParent)
       m_marks{},
       m_bHiding(0),
       m_hidden{},
-      m_nTimer(0) {}
+      m_nTimer(0),
+      m_nBoxesOpen(0) {}
 
 CSolverDlg::~CSolverDlg() {}
 
