@@ -20,7 +20,7 @@ BOOL CSolverApp::InitInstance() {
     m_pMainWnd = &dlg;
     if (dlg.DoModal() == -1) {
         // Without its window the program can do nothing; it says so instead of ending unseen.
-        CSolverDlg::ShowMessage("The Nonagrid window could not be opened.", MB_ICONERROR);
+        dlg.ShowMessage("The Nonagrid window could not be opened.", MB_ICONERROR);
         m_nExitCode = 1;
     }
     // No message loop of our own: the program ends with its dialog.

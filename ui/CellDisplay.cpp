@@ -69,6 +69,10 @@ HBRUSH CSolverDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 }
 
 void CSolverDlg::OnHideSolution() {
+    // Switching on shows the hint box, and a bad cell its error box: at the bound, no switch.
+    if (!HasRoomForBox()) {
+        return;
+    }
     CWnd* pButton = GetDlgItem(IDC_HIDE_SOLUTION);
     m_bHiding = ~m_bHiding;
     if (m_bHiding == -1) {

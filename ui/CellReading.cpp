@@ -5,11 +5,6 @@ void CSolverDlg::ReadCellText(int k, CellText& szText) const {
     ::GetWindowTextA(m_cells[k].GetHwnd(), szText, sizeof szText);
 }
 
-int CSolverDlg::ShowMessage(const char* pszText, UINT nType) {
-    // No owner: the dialog stays usable, and a running solve keeps stepping, while it is open.
-    return ::MessageBoxA(nullptr, pszText, "Nonagrid", nType);
-}
-
 int CSolverDlg::ReadCells() {
     CellText aszTexts[GRID_CELLS];
     const char* apszTexts[GRID_CELLS];

@@ -11,7 +11,8 @@ const UINT SPEED_INTERVALS[] = {200, 70, 10};
 } // namespace
 
 void CSolverDlg::OnSolve() {
-    if (!StartSolve()) {
+    // A start over a bad cell shows its error box; at the bound nothing is read or started.
+    if (!HasRoomForBox() || !StartSolve()) {
         return;
     }
     Invalidate(FALSE);
@@ -27,8 +28,16 @@ void CSolverDlg::OnSolve() {
 }
 
 void CSolverDlg::OnTimer(UINT_PTR nIDEvent) {
-    OnStep();
+    OnStepIt();
     CDialog::OnTimer(nIDEvent);
+}
+
+void CSolverDlg::OnStepIt() {
+    // The step that ends the run shows its outcome box, and after "Puzzle is Solved" every step
+    // ends it again; at the bound the tick or click is dropped, and the run waits where it is.
+    if (HasRoomForBox()) {
+        OnStep();
+    }
 }
 
 void CSolverDlg::OnClear() {
@@ -42,13 +51,13 @@ void CSolverDlg::OnClear() {
 
 void CSolverDlg::OnInfo() {
     CInfoDlg dlg;
-    dlg.DoModal();
+    RunBox(dlg);
 }
 
 void CSolverDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlg;
-        dlg.DoModal();
+        RunBox(dlg);
         return;
     }
     CDialog::OnSysCommand(nID, lParam);

@@ -1,5 +1,16 @@
 #include "ui/SolverDlg.h"
 
+namespace {
+
+// The most characters a cell takes from typing and pasting. A cell cannot scroll, so it holds
+// no more than fits its width: three digits, nine of the narrowest characters. Past that width
+// Wine drops a paste's overflow one character at a time, measuring the whole text again each
+// time, and a paste of thousands of digits held the program for minutes. Texts that a program
+// sets (WM_SETTEXT) are not bounded by it; the reading takes two characters of any text.
+const int CELL_INPUT_LIMIT = 64;
+
+} // namespace
+
 // In the groups and order of the handlers' declarations.
 BEGIN_MESSAGE_MAP(CSolverDlg, CDialog)
 // Window life
@@ -13,7 +24,7 @@ ON_CONTROL_RANGE(EN_SETFOCUS, IDC_CELL_FIRST, IDC_CELL_LAST, OnSetFocusCell)
 // Commands and the timer
 ON_WM_SYSCOMMAND()
 ON_WM_TIMER()
-ON_BN_CLICKED(IDC_STEP, OnStep)
+ON_BN_CLICKED(IDC_STEP, OnStepIt)
 ON_BN_CLICKED(IDC_SOLVE, OnSolve)
 ON_BN_CLICKED(IDC_CLEAR, OnClear)
 ON_BN_CLICKED(IDC_INFO, OnInfo)
@@ -26,7 +37,8 @@ CSolverDlg::CSolverDlg(CWnd* pParent)
       m_marks{},
       m_bHiding(0),
       m_hidden{},
-      m_nTimer(0) {}
+      m_nTimer(0),
+      m_nBoxesOpen(0) {}
 
 CSolverDlg::~CSolverDlg() {}
 
@@ -65,6 +77,7 @@ BOOL CSolverDlg::OnInitDialog() {
     UpdateData(FALSE);
     for (int k = 0; k < GRID_CELLS; ++k) {
         m_cells[k].SetWnd(GetDlgItem(IDC_CELL_FIRST + k));
+        ::SendMessageA(m_cells[k].GetHwnd(), EM_LIMITTEXT, CELL_INPUT_LIMIT, 0);
     }
     UpdateData(TRUE); // reads "Medium" back: m_nSpeed holds what the buttons show from now on
     Invalidate(TRUE);

@@ -5,6 +5,7 @@
 #include "SolvingTest.h"
 
 #include <cstdio>
+#include <future>
 
 namespace e2e {
 
@@ -175,6 +176,25 @@ TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
     const CRemoteRun read = RunRemote({"read"});
     EXPECT_EQ(0u, read.dwExitCode) << Describe(read);
     EXPECT_EQ(strLine + "\n1\nERROR - Bad Cell Data in Spot [3] [7]\n", read.strOut);
+}
+
+// The user closes the window while the remote waits for the outcome of a slow solve.
+TEST_F(Remote, SolveWaitExitsTwoWhenTheWindowCloses) {
+    Type(Puzzle("worked-example"));
+    std::future<CRemoteRun> pending = std::async(std::launch::async, [] {
+        return RunRemote({"solve", "slow", "--wait"});
+    });
+    // The bar moves off its first position once the remote's click has started the solve; a
+    // slow solve of the worked example then takes 44 steps of 200 ms.
+    const bool bStarted = WaitUntil([this] { return Progress() > 1; }, START_TIMEOUT_MS);
+    Main().SysCommand(SC_CLOSE);
+    const CRemoteRun run = pending.get();
+    ASSERT_TRUE(bStarted) << "the solve never started: " << Describe(run);
+
+    EXPECT_EQ(0u, App().WaitForExit());
+    EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
+    EXPECT_EQ("nonagrid-remote: the Nonagrid window closed\n", run.strErr) << Describe(run);
+    EXPECT_EQ("", run.strOut);
 }
 
 TEST_F(Remote, AProcessWithoutTheWindowExitsTwo) {
