@@ -19,6 +19,7 @@
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
+#include "ui/SolverDlg.h" // MAX_OPEN_BOXES: the program's own bound, which floods must reach
 
 #include <cstdio>
 #include <deque>
@@ -39,9 +40,6 @@ const int CLOSE_TRIES = 20;
 // a live solve can end meanwhile): rounds of closing until none is open.
 const int CLOSE_ROUNDS = 10;
 const int READ_TRIES = 5;
-// The most boxes the program keeps open at once; an action that would open one more does
-// nothing.
-const int MAX_OPEN_BOXES = 32;
 
 // "1 restart", "2 restarts".
 std::string Counted(long nCount, const char* pszOne, const char* pszMany) {
