@@ -1,8 +1,10 @@
 #include "Boxes.h"
 
-#include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Window.h"
+
+#include <cstdio>
+#include <vector>
 
 namespace soak {
 
@@ -10,12 +12,86 @@ namespace {
 
 const char* const BOX_NAMES[BOX_KINDS] = {"input error", "hint", "outcome", "About", "Info"};
 
+const char* const OUTCOMES[] = {"Puzzle is Solved", "No solution was found"};
+const char HINT[] = "To display a Cell's value\njust click that Cell";
+const char NO_TIMER[] = "The solve could not be timed:\nWindows has no timer to give.";
+
+// An error text with its numbers: the format, how many numbers it takes and their range (the
+// faults of a single cell count from 0, the duplicates from 1).
+struct CErrorFormat {
+    const char* pszFormat;
+    int nNumbers;
+    int nLow;
+};
+
+const CErrorFormat ERROR_FORMATS[] = {
+    {"ERROR - Bad Cell Data\nin Spot [%d] [%d]", 2, 0},
+    {"ERROR - Cells must have values between 1 and 9\n in Cell [%d] [%d]", 2, 0},
+    {"Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same row", 4, 1},
+    {"Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same column", 4, 1},
+    {"Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same Macro Cell", 4, 1},
+};
+
+// sscanf reads a line break in the format as any run of blanks: writing the numbers back with
+// the same format and comparing holds the text to every character.
+bool Matches(const std::string& strText, const CErrorFormat& format) {
+    int n[4] = {};
+    if (std::sscanf(strText.c_str(), format.pszFormat, &n[0], &n[1], &n[2], &n[3]) !=
+        format.nNumbers) {
+        return false;
+    }
+    for (int i = 0; i < format.nNumbers; ++i) {
+        if (n[i] < format.nLow || n[i] >= format.nLow + GRID_SIDE) {
+            return false;
+        }
+    }
+    char szAgain[160];
+    std::snprintf(szAgain, sizeof szAgain, format.pszFormat, n[0], n[1], n[2], n[3]);
+    return strText == szAgain;
+}
+
+bool IsOutcomeText(const std::string& strText) {
+    return strText == OUTCOMES[0] || strText == OUTCOMES[1];
+}
+
+// Every box of the program has the one button OK.
+bool HasOkAlone(const remote::CRemoteDialog& box) {
+    return box.ButtonIds() == std::vector<int>{IDOK};
+}
+
 } // namespace
+
+std::vector<HWND> OpenBoxes(const remote::CNonagridSession& session) {
+    std::vector<HWND> boxes;
+    for (const HWND hWnd : session.App().TopWindows(true)) {
+        if (hWnd != session.Main().GetHwnd() && remote::IsClass(hWnd, "#32770")) {
+            boxes.push_back(hWnd);
+        }
+    }
+    return boxes;
+}
+
+bool IsErrorText(const std::string& strText) {
+    if (strText == NO_TIMER) {
+        return true;
+    }
+    for (const CErrorFormat& format : ERROR_FORMATS) {
+        if (Matches(strText, format)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool KindOfBox(HWND hBox, EBox& kind, std::string& strSeen) {
     strSeen = remote::Describe(hBox);
     const std::string strCaption = remote::CaptionOf(hBox);
     if (!remote::IsClass(hBox, "#32770")) {
+        return false;
+    }
+    const remote::CRemoteDialog box(hBox);
+    if (!HasOkAlone(box)) {
+        strSeen += " with buttons other than OK alone";
         return false;
     }
     if (strCaption == remote::ABOUT_CAPTION || strCaption == remote::INFO_CAPTION) {
@@ -27,12 +103,13 @@ bool KindOfBox(HWND hBox, EBox& kind, std::string& strSeen) {
     }
     const remote::CMessageSeen message = remote::ReadMessageBox(hBox);
     const std::string& strText = message.strText;
-    strSeen += " saying " + remote::Quote(strText);
-    if (message.bIcon) {
+    strSeen += std::string(message.bIcon ? " with" : " without") + " an icon, saying " +
+               remote::Quote(strText);
+    if (message.bIcon && IsErrorText(strText)) {
         kind = BOX_ERROR;
-    } else if (strText == "Puzzle is Solved" || strText == "No solution was found") {
+    } else if (!message.bIcon && IsOutcomeText(strText)) {
         kind = BOX_OUTCOME;
-    } else if (strText == "To display a Cell's value\njust click that Cell") {
+    } else if (!message.bIcon && strText == HINT) {
         kind = BOX_HINT;
     } else {
         return false;

@@ -1,11 +1,14 @@
-// The boxes Nonagrid.exe opens, told apart by caption, text and icon, so that each box that comes
-// up can be held against the actions that can open it.
+// The boxes Nonagrid.exe opens, each held to its caption, icon, text and buttons, so that each
+// box that comes up can be held against the actions that can open it.
 #pragma once
+
+#include "remote/NonagridSession.h"
 
 #include <windows.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace soak {
 
@@ -21,9 +24,17 @@ enum EBox {
 // How many boxes of each kind.
 using CBoxCounts = std::array<int, BOX_KINDS>;
 
+// The program's dialogs other than its main window, shown or not yet: Wine shows a modal box only
+// once its loop first finds the queue empty, and the program is in that loop from the start.
+std::vector<HWND> OpenBoxes(const remote::CNonagridSession& session);
+
 // The kind of a top-level window of the program other than its main window; false when it is
 // none of them. strSeen names the box for a failure.
 bool KindOfBox(HWND hBox, EBox& kind, std::string& strSeen);
+
+// Whether the text is one that the program's reading of the cells can show, or the one of a
+// solve that got no timer: exactly, numbers in range included.
+bool IsErrorText(const std::string& strText);
 
 const char* BoxName(EBox kind);
 

@@ -7,7 +7,7 @@ namespace soak {
 namespace {
 
 CHandleCounts Higher(const CHandleCounts& a, const CHandleCounts& b) {
-    return {std::max(a.nGdi, b.nGdi), std::max(a.nUser, b.nUser)};
+    return {std::max(a.nGdi, b.nGdi), std::max(a.nWindows, b.nWindows)};
 }
 
 } // namespace
@@ -19,14 +19,16 @@ CHandleWatch::CHandleWatch(DWORD dwWarmupMs, int nSlack)
       m_start{0, 0},
       m_peak{0, 0},
       m_end{0, 0},
-      m_nReadings(0) {}
-
-void CHandleWatch::Restart() {
-    m_level = {0, 0};
-}
+      m_nReadings(0),
+      m_nCompared(0) {}
 
 bool CHandleWatch::Add(const winebench::CResourceReading& reading, DWORD dwAgeMs,
                        std::string& strWhy) {
+    if (reading.nGdiHandles < 0) {
+        // A level of -1 would pass every later count.
+        strWhy = "the GDI handle table unreadable after " + std::to_string(dwAgeMs / 1000) + " s";
+        return false;
+    }
     const CHandleCounts counts = {reading.nGdiHandles, reading.nWindows};
     m_start = m_nReadings == 0 ? counts : m_start;
     m_peak = Higher(m_peak, counts);
@@ -36,14 +38,15 @@ bool CHandleWatch::Add(const winebench::CResourceReading& reading, DWORD dwAgeMs
         m_level = Higher(m_level, counts);
         return true;
     }
-    if (counts.nGdi <= m_level.nGdi + m_nSlack && counts.nUser <= m_level.nUser + m_nSlack) {
+    ++m_nCompared;
+    if (counts.nGdi <= m_level.nGdi + m_nSlack && counts.nWindows <= m_level.nWindows + m_nSlack) {
         return true;
     }
     strWhy = "GDI handles " + std::to_string(counts.nGdi) + " and windows " +
-             std::to_string(counts.nUser) + " after " + std::to_string(dwAgeMs / 1000) +
-             " s of this run, above its first " + std::to_string(m_dwWarmupMs / 1000) +
-             " s' highest (" + std::to_string(m_level.nGdi) + " and " +
-             std::to_string(m_level.nUser) + ") by more than " + std::to_string(m_nSlack);
+             std::to_string(counts.nWindows) + " after " + std::to_string(dwAgeMs / 1000) +
+             " s, above the first " + std::to_string(m_dwWarmupMs / 1000) + " s' highest (" +
+             std::to_string(m_level.nGdi) + " and " + std::to_string(m_level.nWindows) +
+             ") by more than " + std::to_string(m_nSlack);
     return false;
 }
 

@@ -25,10 +25,12 @@ enum class EKind {
     HideShow,
     Clear,
     Info,
-    About
+    About,
+    Flood
 };
-const char* const KIND_NAMES[] = {"click", "key",     "raise",     "cell text", "paste", "puzzle",
-                                  "solve", "Step it", "Hide/Show", "Clear",     "Info",  "About"};
+const char* const KIND_NAMES[] = {"click",  "key",   "raise",   "cell text", "paste",
+                                  "puzzle", "solve", "Step it", "Hide/Show", "Clear",
+                                  "Info",   "About", "flood"};
 
 struct CWeight {
     EKind kind;
@@ -37,11 +39,14 @@ struct CWeight {
 
 // Mostly clicks and keys, as a user's hands give them; the commands often enough that solves run
 // at every speed and boxes open and close all the time. A click in the main window brings it in
-// front of the message boxes, which have no owner; the user brings them back (Raise).
+// front of the message boxes, which have no owner; the user brings them back (Raise). Now and
+// then a flood: hundreds of ticks or clicks posted in a row, as a stuck key or a busy moment
+// piles them up, so that boxes that open on each of them stack up within one batch.
 const CWeight WEIGHTS[] = {
     {EKind::Click, 40},   {EKind::Key, 25},   {EKind::Raise, 6}, {EKind::CellText, 12},
     {EKind::Paste, 4},    {EKind::Puzzle, 3}, {EKind::Solve, 6}, {EKind::Step, 3},
     {EKind::HideShow, 3}, {EKind::Clear, 2},  {EKind::Info, 1},  {EKind::About, 1},
+    {EKind::Flood, 2},
 };
 
 // Grids of the test data: solvable ones at every length of run, one without a solution, one that
@@ -51,6 +56,13 @@ const char* const PUZZLES[] = {"worked-example", "easy",      "hard-17",        
 
 // The command of the program's system-menu entry "About Nonagrid...", as choosing it sends it.
 const WPARAM ABOUT_COMMAND = 0x0010;
+
+// What a flood posts: the timer's tick (the program has one timer; its id is not looked at), or a
+// click on "Step it", "Solve it!" or "Info".
+const UINT_PTR TICK_ID = 1;
+const int FLOOD_CLICKS[] = {remote::IDC_STEP, remote::IDC_SOLVE, remote::IDC_INFO};
+const std::uint32_t FLOOD_LEAST = 100;
+const std::uint32_t FLOOD_SPREAD = 301;
 
 const int LONG_TEXT_CHARS = 60000;
 // Wine's edit box measures all of its text again for each character it drops from an insertion
@@ -364,15 +376,18 @@ CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::
     if (bInMain && bEnding && nKeep % nExitRarity != 0) {
         strKey = std::string("Tab (for ") + KeyName(nKey) + ")";
         nKey = VK_TAB;
-    } else if (bInMain && bEnding) {
+    }
+    bool bAlone = false;
+    if (bInMain && bEnding) {
         // Whether the key ends the program depends on the boxes open: let what was posted
-        // before open them first.
+        // before open them first. A box not shown yet counts: its loop already runs, and takes
+        // the key. With none, the key comes before any tick that could open one.
         session.Settle();
         windows = session.App().TopWindows();
         hTarget = KeyTarget(session, windows);
         bInMain = ::GetAncestor(hTarget, GA_ROOT) == hMain;
+        bAlone = OpenBoxes(session).empty();
     }
-    const bool bAlone = windows.size() == 1;
     CActionResult result;
     const UINT nScanCode = ::MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC);
     result.strWhat = "key " + strKey + " to " + Named(hTarget);
@@ -452,6 +467,35 @@ CActionResult Paste(const remote::CNonagridSession& session, const std::string& 
         return {"paste " + Shown(strText) + " into " + Named(hFocus) + ", closed meanwhile"};
     }
     return {"paste " + Shown(strText) + " into " + Named(hFocus)};
+}
+
+// Posts the flood's messages to the main window; the boxes they can open are one each.
+CActionResult Flood(const remote::CNonagridSession& session, std::uint32_t nWhat,
+                    std::uint32_t nCount) {
+    const std::uint32_t nMessages = FLOOD_LEAST + nCount % FLOOD_SPREAD;
+    const bool bTicks = nWhat % 2 == 0;
+    const int nId = FLOOD_CLICKS[nWhat / 2 % (sizeof FLOOD_CLICKS / sizeof FLOOD_CLICKS[0])];
+    const HWND hMain = session.Main().GetHwnd();
+    const HWND hButton = session.Main().Item(nId);
+    CActionResult result;
+    result.strWhat = "flood of " + std::to_string(nMessages) +
+                     (bTicks ? std::string(" ticks") : " clicks on " + Named(hButton));
+    if (!bTicks && !::IsWindowEnabled(hMain)) {
+        result.strWhat += " skipped: main window disabled";
+        return result;
+    }
+    const WPARAM wParam = bTicks ? TICK_ID : MAKEWPARAM(nId, BN_CLICKED);
+    const LPARAM lParam = bTicks ? 0 : reinterpret_cast<LPARAM>(hButton);
+    for (std::uint32_t i = 0; i < nMessages; ++i) {
+        remote::PostTo(hMain, bTicks ? WM_TIMER : WM_COMMAND, wParam, lParam);
+    }
+    result.nFlooded = static_cast<int>(nMessages);
+    const CBoxCounts each = BoxesOpenedBy(bTicks ? remote::IDC_STEP : nId);
+    for (int k = 0; k < BOX_KINDS; ++k) {
+        result.boxes[k] = each[k] * static_cast<int>(nMessages);
+    }
+    result.bStartsSolve = !bTicks && nId == remote::IDC_SOLVE;
+    return result;
 }
 
 } // namespace
@@ -555,6 +599,9 @@ CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
         }
         result.strWhat =
             std::string("About") + (bMainUsable ? "" : " skipped: main window disabled");
+        break;
+    case EKind::Flood:
+        result = Flood(session, nA, nB);
         break;
     }
     ::Sleep(nPauseMs);

@@ -21,6 +21,8 @@ struct CActionResult {
     // its outcome box later.
     CBoxCounts boxes = {};
     bool bStartsSolve = false;
+    // The messages a flood posted.
+    int nFlooded = 0;
     // The program must end (Escape in the main window with no box open) or may end (Enter
     // there, which clicks a focused push button instead).
     bool bMustEnd = false;

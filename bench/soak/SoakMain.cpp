@@ -1,13 +1,16 @@
 // soak.exe [--seed S] [--minutes M] [--actions N] [--batch K] [--warmup SECONDS] [--slack H]
 //          [--exit-rarity R] [--quick] PATH\Nonagrid.exe
-// Gives Nonagrid.exe seeded random input for M minutes (or N actions) and checks after every
-// batch of K actions that the program is alive, answers a message within 1 s, has no more boxes
-// open than the batch can have opened, and keeps its GDI and USER handle counts within H of what
-// the first SECONDS of each run reached. Enter or Escape in the main window ends the program with
-// exit code 0, as it should; the soak then starts it again. At the end it closes the boxes and
-// the program by Escape. Prints the seed and figures; on a failure the last actions, so that the
-// seed replays them. --quick: four batches, to see that the soak itself works.
+// Gives Nonagrid.exe seeded random input for M minutes (or N actions), floods of posted ticks and
+// clicks among it, and checks after every batch of K actions that the program is alive, answers
+// a message within 1 s, has no more boxes open than the batch can have opened nor than the
+// program allows at once, each of them one of its own; then closes them by OK, as a user would,
+// and checks that its GDI handles and windows stay within H of what the soak's first SECONDS
+// reached. Enter or Escape in the main window ends the program with exit code 0, as it should,
+// once the boxes open have closed; the soak then starts it again. At the end it closes the boxes
+// and the program by Escape. Prints the seed and figures; on a failure the last actions, so that
+// the seed replays them. --quick: four batches, to see that the soak itself works.
 #include "BenchMain.h"
+#include "Boxes.h"
 #include "HandleWatch.h"
 #include "ProcessResources.h"
 #include "RandomInput.h"
@@ -16,6 +19,7 @@
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
+#include "ui/SolverDlg.h" // MAX_OPEN_BOXES: the program's own bound, which floods must reach
 
 #include <cstdio>
 #include <deque>
@@ -27,9 +31,20 @@ namespace soak {
 namespace {
 
 const DWORD ANSWER_MS = 1000;
+// No limit on the actions: the minutes end the run.
+const int ALL_ACTIONS = 0x7FFFFFFF;
 const size_t LOG_ACTIONS = 40;
 const DWORD PROGRESS_MS = 60000;
 const int CLOSE_TRIES = 20;
+// Closing a box can open the next (the mode switch reads the cells once its hint has closed, and
+// a live solve can end meanwhile): rounds of closing until none is open.
+const int CLOSE_ROUNDS = 10;
+const int READ_TRIES = 5;
+
+// "1 restart", "2 restarts".
+std::string Counted(long nCount, const char* pszOne, const char* pszMany) {
+    return std::to_string(nCount) + " " + (nCount == 1 ? pszOne : pszMany);
+}
 
 struct CSettings {
     int nSeed;
@@ -39,6 +54,7 @@ struct CSettings {
     int nWarmupS;
     int nSlack;
     int nExitRarity;
+    bool bQuick;
 };
 
 class CSoak {
@@ -53,20 +69,28 @@ private:
     void RunBatch();
     void Act();
     void CheckBatch();
-    // The program's dialogs other than its main window, shown or not yet: Wine shows a modal box
-    // only once its loop first finds the queue empty, which may follow the checks' fence.
-    std::vector<HWND> OpenBoxes() const;
-    // Fails when a box that the last check did not see is not the program's, or more boxes of
-    // its kind came up than the batch can have opened.
-    void CheckNewBoxes();
-    // After an action that ended the program: it must have ended by itself with exit code 0.
+    // Closes every box with its OK button, the one in front first, as a user would, round after
+    // round until none is open; each box is held first to what the batch can have opened. False
+    // when the program ended meanwhile.
+    bool CloseBoxes();
+    // Fails when a box is not the program's, more boxes of its kind came up than the batch can
+    // have opened, or more are open than the program allows.
+    void HoldBoxes(const std::vector<HWND>& open);
+    // The handle counts, read with no box open; fails when they have risen.
+    void CheckHandles();
+    // After an action that ended the program, or may have: it must end by itself with exit code
+    // 0, at the latest once every box that was open has closed.
     void EndedBy(const std::string& strWhat);
     // Waits until what was posted has been handled; false when the program ended meanwhile.
     bool SettleUnlessEnded() const;
+    // Fails when more boxes are open than the program allows at once; strAlso adds to the
+    // failure what else went wrong.
+    void CheckBound(int nOpen, const std::string& strAlso) const;
     void CloseByEscape();
     void PrintFigures() const;
     void PrintFailure(const std::string& strWhat) const;
     DWORD RunAgeMs() const { return ::GetTickCount() - m_dwRunStart; }
+    DWORD SoakAgeMs() const { return ::GetTickCount() - m_dwStart; }
 
     std::string m_strExePath;
     CSettings m_settings;
@@ -78,20 +102,23 @@ private:
     DWORD m_dwRunStart;
     long m_nActions;
     long m_nBatches;
+    long m_nFloods;
+    long m_nFlooded;
     int m_nRestarts;
     double m_dLongestAnswerMs;
     std::string m_strLongestAfter;
-    // The boxes open at the last check, and those that the batch since can have opened.
+    // The boxes open at the last check before it closed them, and those that the batch since can
+    // have opened.
     int m_nBoxesOpen;
     int m_nMostBoxes;
     CBoxCounts m_batchBoxes;
     bool m_bBatchMayEnd;
     int m_nBatchSolves;
-    // A solve may have started since the last outcome box came up; the boxes the last check saw.
+    // A solve may have started since the last outcome box came up.
     bool m_bSolveMayRun;
-    std::map<HWND, EBox> m_boxesSeen;
-    // Error boxes that mode switches whose hint box has closed may still open.
-    int m_nErrorsDue;
+    // The boxes of this check held so far, and how many of each kind.
+    std::map<HWND, EBox> m_boxesHeld;
+    CBoxCounts m_heldBoxes;
     std::deque<std::string> m_log;
 };
 
@@ -105,6 +132,8 @@ CSoak::CSoak(const std::string& strExePath, const CSettings& settings)
       m_dwRunStart(0),
       m_nActions(0),
       m_nBatches(0),
+      m_nFloods(0),
+      m_nFlooded(0),
       m_nRestarts(0),
       m_dLongestAnswerMs(0),
       m_nBoxesOpen(0),
@@ -113,30 +142,45 @@ CSoak::CSoak(const std::string& strExePath, const CSettings& settings)
       m_bBatchMayEnd(false),
       m_nBatchSolves(0),
       m_bSolveMayRun(false),
-      m_nErrorsDue(0) {}
+      m_heldBoxes{} {}
 
 int CSoak::Run() {
-    std::printf("Seed %d; %d minutes or %d actions, batches of %d; handles flat within %d after "
-                "%d s of each run\n",
-                m_settings.nSeed, m_settings.nMinutes, m_settings.nActions, m_settings.nBatch,
-                m_settings.nSlack, m_settings.nWarmupS);
+    const std::string strActions = m_settings.nActions == ALL_ACTIONS
+                                       ? ""
+                                       : " or " + Counted(m_settings.nActions, "action", "actions");
+    std::printf("Seed %d; %s%s, batches of %d; GDI handles and windows flat within %d after the "
+                "first %d s, at most %d boxes open at once\n",
+                m_settings.nSeed, Counted(m_settings.nMinutes, "minute", "minutes").c_str(),
+                strActions.c_str(), m_settings.nBatch, m_settings.nSlack, m_settings.nWarmupS,
+                MAX_OPEN_BOXES);
     std::fflush(stdout);
     try {
+        std::string strGdiCheck;
+        if (!winebench::CanCountGdiHandles(strGdiCheck)) {
+            remote::Fail("expected this Wine's GDI handle table to be countable, saw " +
+                         strGdiCheck);
+        }
         Start();
         const DWORD dwRunMs = static_cast<DWORD>(m_settings.nMinutes) * 60000;
         DWORD dwNextProgress = PROGRESS_MS;
         while (::GetTickCount() - m_dwStart < dwRunMs && m_nActions < m_settings.nActions) {
             RunBatch();
             if (::GetTickCount() - m_dwStart >= dwNextProgress) {
-                std::printf("%lu min: %ld actions, %d restarts, %d boxes open (at most %d), "
-                            "longest answer %.1f ms\n",
-                            dwNextProgress / 60000, m_nActions, m_nRestarts, m_nBoxesOpen,
+                std::printf("%lu min: %ld actions, %s, %d boxes open at the last check (at most "
+                            "%d), longest answer %.1f ms\n",
+                            dwNextProgress / 60000, m_nActions,
+                            Counted(m_nRestarts, "restart", "restarts").c_str(), m_nBoxesOpen,
                             m_nMostBoxes, m_dLongestAnswerMs);
                 std::fflush(stdout);
                 dwNextProgress += PROGRESS_MS;
             }
         }
         CloseByEscape();
+        if (m_handles.Compared() == 0 && !m_settings.bQuick) {
+            remote::Fail("expected the handle counts to be compared after at least one batch, "
+                         "saw every batch in the first " +
+                         std::to_string(m_settings.nWarmupS) + " s");
+        }
     } catch (const remote::CRemoteError& error) {
         PrintFailure(error.what());
         return 1;
@@ -152,17 +196,18 @@ void CSoak::Start() {
     m_pSession = std::make_unique<remote::CNonagridSession>(m_strExePath);
     m_pResources = std::make_unique<winebench::CProcessResources>(m_pSession->App().GetId());
     m_dwRunStart = ::GetTickCount();
-    m_handles.Restart();
     m_input.Restart();
     m_nBoxesOpen = 0;
     m_batchBoxes = {};
     m_bBatchMayEnd = false;
     m_nBatchSolves = 0;
     m_bSolveMayRun = false;
-    m_boxesSeen.clear();
-    m_nErrorsDue = 0;
+    m_boxesHeld.clear();
+    m_heldBoxes = {};
     std::string strWhy;
-    m_handles.Add(m_pResources->Read(), 0, strWhy);
+    if (!m_handles.Add(m_pResources->Read(), SoakAgeMs(), strWhy)) {
+        remote::Fail("expected the handle counts to be readable, saw " + strWhy);
+    }
 }
 
 void CSoak::RunBatch() {
@@ -189,6 +234,8 @@ void CSoak::Act() {
         throw;
     }
     m_log.push_back(szWhen + result.strWhat);
+    m_nFloods += result.nFlooded > 0 ? 1 : 0;
+    m_nFlooded += result.nFlooded;
     for (int k = 0; k < BOX_KINDS; ++k) {
         m_batchBoxes[k] += result.boxes[k];
     }
@@ -209,25 +256,37 @@ bool CSoak::SettleUnlessEnded() const {
     try {
         m_pSession->Settle();
         return true;
-    } catch (const remote::CRemoteError&) {
+    } catch (const remote::CRemoteError& error) {
         // A window that has gone does not answer; the process ends soon after.
         if (remote::WaitUntil([this] { return !m_pSession->App().IsRunning(); })) {
             return false;
         }
+        // A flood that opens a box for each of its messages keeps the program busy for long.
+        CheckBound(static_cast<int>(OpenBoxes(*m_pSession).size()), error.what());
         throw;
+    }
+}
+
+void CSoak::CheckBound(int nOpen, const std::string& strAlso) const {
+    if (nOpen > MAX_OPEN_BOXES) {
+        remote::Fail("expected at most " + std::to_string(MAX_OPEN_BOXES) +
+                     " boxes open at once, saw " + std::to_string(nOpen) +
+                     (strAlso.empty() ? "" : "; and " + strAlso));
     }
 }
 
 void CSoak::EndedBy(const std::string& strWhat) {
     const remote::CAppProcess& app = m_pSession->App();
+    // The key may have ended the main dialog under boxes whose loops run on: it ends once they
+    // have closed, as the user closes them.
+    const bool bBoxesOpen = app.IsRunning() && !OpenBoxes(*m_pSession).empty();
+    if (bBoxesOpen) {
+        CloseBoxes(); // false when the program ended as the last of them closed
+    }
     if (!remote::WaitUntil([&app] { return !app.IsRunning(); })) {
-        if (!OpenBoxes().empty()) {
-            // A solve's outcome box came up before the key was handled, and took it.
-            m_log.push_back("  (a box came up before the key was handled: the program runs on)");
-            return;
-        }
-        remote::Fail("expected the program to end after " + strWhat + ", saw it running with " +
-                     app.DescribeWindows());
+        remote::Fail("expected the program to end after " + strWhat +
+                     (bBoxesOpen ? " once every box that was open had closed" : "") +
+                     ", saw it running with " + app.DescribeWindows());
     }
     const DWORD dwExitCode = app.WaitForExit();
     if (dwExitCode != 0) {
@@ -238,41 +297,41 @@ void CSoak::EndedBy(const std::string& strWhat) {
     Start();
 }
 
-std::vector<HWND> CSoak::OpenBoxes() const {
-    std::vector<HWND> boxes;
-    for (const HWND hWnd : m_pSession->App().TopWindows(true)) {
-        if (hWnd != m_pSession->Main().GetHwnd() && remote::ClassOf(hWnd) == "#32770") {
-            boxes.push_back(hWnd);
+bool CSoak::CloseBoxes() {
+    m_boxesHeld.clear();
+    m_heldBoxes = {};
+    for (int nRound = 0; nRound < CLOSE_ROUNDS; ++nRound) {
+        if (!SettleUnlessEnded()) {
+            return false;
+        }
+        const std::vector<HWND> open = OpenBoxes(*m_pSession);
+        if (open.empty()) {
+            return true;
+        }
+        HoldBoxes(open);
+        for (const HWND hBox : open) {
+            // A box whose OK a click of the batch pressed has gone already: nothing to post to.
+            ::PostMessageA(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         }
     }
-    return boxes;
+    remote::Fail("expected the boxes to have closed after " + std::to_string(CLOSE_ROUNDS) +
+                 " rounds of OK, saw " + m_pSession->App().DescribeWindows());
 }
 
-void CSoak::CheckNewBoxes() {
+void CSoak::HoldBoxes(const std::vector<HWND>& open) {
     // Each box that has come up since the last check was opened by an action of the batch, or
     // follows from an earlier one. One solve at most is live (there is one timer), so its outcome
     // is due once a solve may have started since the last outcome box came up; a solve started
     // while that box is open ends with a box of its own, so each "Solve it!" of the batch may
-    // add one more. The mode switch reads the cells only once its hint box has closed, and only
-    // once the boxes opened on top of the hint have closed too: each hint box gone leaves an
-    // error box due until no box is open.
-    const std::vector<HWND> open = OpenBoxes();
-    std::map<HWND, EBox> boxes;
-    for (const HWND hBox : open) {
-        const auto seen = m_boxesSeen.find(hBox);
-        if (seen != m_boxesSeen.end()) {
-            boxes.insert(*seen);
-        }
-    }
-    for (const auto& seen : m_boxesSeen) {
-        m_nErrorsDue += seen.second == BOX_HINT && boxes.count(seen.first) == 0 ? 1 : 0;
-    }
+    // add one more. The mode switch's error box follows its hint, both counted to its click.
+    const int nOpen = static_cast<int>(open.size());
+    m_nBoxesOpen = nOpen > m_nBoxesOpen ? nOpen : m_nBoxesOpen;
+    m_nMostBoxes = nOpen > m_nMostBoxes ? nOpen : m_nMostBoxes;
+    CheckBound(nOpen, "");
     CBoxCounts allowed = m_batchBoxes;
     allowed[BOX_OUTCOME] += m_nBatchSolves + (m_bSolveMayRun ? 1 : 0);
-    allowed[BOX_ERROR] += m_nErrorsDue;
-    CBoxCounts fresh = {};
     for (const HWND hBox : open) {
-        if (m_boxesSeen.count(hBox) != 0) {
+        if (m_boxesHeld.count(hBox) != 0) {
             continue;
         }
         EBox kind = BOX_ERROR;
@@ -280,21 +339,14 @@ void CSoak::CheckNewBoxes() {
         if (!KindOfBox(hBox, kind, strSeen)) {
             remote::Fail("expected only the program's own boxes, saw " + strSeen);
         }
-        boxes[hBox] = kind;
-        if (++fresh[kind] > allowed[kind]) {
+        m_boxesHeld[hBox] = kind;
+        if (++m_heldBoxes[kind] > allowed[kind]) {
             remote::Fail("expected at most " + std::to_string(allowed[kind]) + " new " +
                          BoxName(kind) + " boxes since the last check, saw " +
-                         std::to_string(fresh[kind]) + ", the last " + strSeen + ", in " +
+                         std::to_string(m_heldBoxes[kind]) + ", the last " + strSeen + ", in " +
                          m_pSession->App().DescribeWindows());
         }
     }
-    m_boxesSeen = boxes;
-    const int nErrorsBeyondBatch = fresh[BOX_ERROR] - m_batchBoxes[BOX_ERROR];
-    m_nErrorsDue -= nErrorsBeyondBatch > 0 ? nErrorsBeyondBatch : 0;
-    m_nErrorsDue = boxes.empty() ? 0 : m_nErrorsDue;
-    m_bSolveMayRun = m_nBatchSolves > 0 || (m_bSolveMayRun && fresh[BOX_OUTCOME] == 0);
-    m_nBatchSolves = 0;
-    m_batchBoxes = {};
 }
 
 void CSoak::CheckBatch() {
@@ -321,36 +373,54 @@ void CSoak::CheckBatch() {
         m_dLongestAnswerMs = dAnswerMs;
         m_strLongestAfter = m_log.empty() ? "the start" : m_log.back();
     }
-    if (!SettleUnlessEnded()) {
+    m_nBoxesOpen = 0;
+    const bool bRunning = CloseBoxes();
+    m_bSolveMayRun = m_nBatchSolves > 0 || (m_bSolveMayRun && m_heldBoxes[BOX_OUTCOME] == 0);
+    m_nBatchSolves = 0;
+    m_batchBoxes = {};
+    if (!bRunning && m_bBatchMayEnd) {
         EndedBy("Enter in the main window");
         return;
     }
-
-    CheckNewBoxes();
-    const int nBoxes = static_cast<int>(OpenBoxes().size());
-    m_nBoxesOpen = nBoxes;
-    m_nMostBoxes = nBoxes > m_nMostBoxes ? nBoxes : m_nMostBoxes;
-    m_bBatchMayEnd = false;
-
-    // A box holds windows and GDI objects of its own, so the counts compare with none there.
-    std::string strWhy;
-    if (nBoxes == 0 && !m_handles.Add(m_pResources->Read(), RunAgeMs(), strWhy)) {
-        remote::Fail("expected the handle counts to stay flat, saw " + strWhy);
+    if (!bRunning) {
+        remote::Fail("expected the program to keep running while its boxes closed, saw it end");
     }
+    m_bBatchMayEnd = false;
+    CheckHandles();
 }
 
-// Closes the boxes in front one by one with their OK button, then the main window by Escape. A
-// solve may put its outcome box up meanwhile; then Escape reaches that box, and the round goes on.
+void CSoak::CheckHandles() {
+    // A box holds windows and GDI objects of its own, and a live solve can end with its outcome
+    // box while the table is read: a reading counts only with no box open before and after it.
+    for (int nTry = 0; nTry < READ_TRIES; ++nTry) {
+        const winebench::CResourceReading reading = m_pResources->Read();
+        if (!OpenBoxes(*m_pSession).empty()) {
+            if (!CloseBoxes()) {
+                remote::Fail("expected the program to keep running while its boxes closed, saw "
+                             "it end");
+            }
+            continue;
+        }
+        std::string strWhy;
+        if (!m_handles.Add(reading, SoakAgeMs(), strWhy)) {
+            remote::Fail("expected the handle counts to stay flat, saw " + strWhy);
+        }
+        return;
+    }
+    remote::Fail("expected a moment with no box open to read the handle counts, saw a box each "
+                 "of " +
+                 std::to_string(READ_TRIES) + " times");
+}
+
+// Closes the boxes, then the main window by Escape. A solve may put its outcome box up meanwhile;
+// then Escape reaches that box, and the round goes on.
 void CSoak::CloseByEscape() {
     const remote::CAppProcess& app = m_pSession->App();
     const remote::CRemoteDialog& main = m_pSession->Main();
     for (int nTry = 0; nTry < CLOSE_TRIES && app.IsRunning(); ++nTry) {
-        m_pSession->Settle();
-        for (const HWND hBox : app.TopWindows()) {
-            if (hBox != main.GetHwnd()) {
-                remote::PostTo(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-                app.WaitUntilGone(hBox);
-            }
+        if (!CloseBoxes()) {
+            remote::Fail("expected the program to keep running until the closing Escape, saw "
+                         "it end");
         }
         const HWND hFocus = main.Focus();
         main.PressKey(hFocus != nullptr ? hFocus : main.GetHwnd(), VK_ESCAPE);
@@ -371,22 +441,24 @@ void CSoak::PrintFigures() const {
     const CHandleCounts start = m_handles.Start();
     const CHandleCounts peak = m_handles.Peak();
     const CHandleCounts end = m_handles.End();
-    std::printf("Ran %.1f min: %ld actions in %ld batches, %d restarts (Enter or Escape in the "
-                "main window, exit code 0 each)\n",
-                (::GetTickCount() - m_dwStart) / 60000.0, m_nActions, m_nBatches, m_nRestarts);
+    std::printf("Ran %.1f min: %ld actions in %ld batches, %ld of them floods (%ld messages "
+                "posted in all); %s (Enter or Escape in the main window, exit code 0 each)\n",
+                (::GetTickCount() - m_dwStart) / 60000.0, m_nActions, m_nBatches, m_nFloods,
+                m_nFlooded, Counted(m_nRestarts, "restart", "restarts").c_str());
     std::printf("Longest answer to WM_NULL after a batch: %.1f ms, after %s\n"
-                "At most %d boxes open at once\n",
+                "At most %d boxes open at once at a check, each closed by OK there\n",
                 m_dLongestAnswerMs, m_strLongestAfter.c_str(), m_nMostBoxes);
-    std::printf("Handle counts with only the main window open (%d readings): GDI handles %d at "
-                "start, %d at peak, %d at the end; windows %d, %d, %d\n",
-                m_handles.Readings(), start.nGdi, peak.nGdi, end.nGdi, start.nUser, peak.nUser,
-                end.nUser);
+    std::printf("Handle counts with no box open, read after every batch: %d readings, %d of them "
+                "held against the level that the first %d s set\n",
+                m_handles.Readings(), m_handles.Compared(), m_settings.nWarmupS);
+    std::printf("GDI handles %d at the start, %d at the peak, %d at the end; windows %d, %d, %d\n",
+                start.nGdi, peak.nGdi, end.nGdi, start.nWindows, peak.nWindows, end.nWindows);
 }
 
 void CSoak::PrintFailure(const std::string& strWhat) const {
     std::fflush(stdout);
-    std::fprintf(stderr, "soak: FAILED after %ld actions, %d restarts: %s\nThe last actions:\n",
-                 m_nActions, m_nRestarts, strWhat.c_str());
+    std::fprintf(stderr, "soak: FAILED after %ld actions, %s: %s\nThe last actions:\n", m_nActions,
+                 Counted(m_nRestarts, "restart", "restarts").c_str(), strWhat.c_str());
     for (const std::string& strAction : m_log) {
         std::fprintf(stderr, "  %s\n", strAction.c_str());
     }
@@ -406,12 +478,12 @@ int main(int argc, char** argv) {
     soak::CSettings settings = {
         static_cast<int>((::GetTickCount() ^ ::GetCurrentProcessId()) & 0x7FFFFFFF) | 1,
         2,
-        0x7FFFFFFF,
+        soak::ALL_ACTIONS,
         25,
         120,
         8,
-        400};
-    bool bQuick = false;
+        400,
+        false};
     if (!winebench::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},
@@ -421,13 +493,13 @@ int main(int argc, char** argv) {
              {"warmup", &settings.nWarmupS},
              {"slack", &settings.nSlack},
              {"exit-rarity", &settings.nExitRarity}},
-            strExePath, bQuick,
+            strExePath, settings.bQuick,
             "usage: soak.exe [--seed S] [--minutes M] [--actions N] [--batch K] "
             "[--warmup SECONDS] [--slack H] [--exit-rarity R] [--quick] PATH\\Nonagrid.exe\n")) {
         return 2;
     }
-    if (bQuick) {
-        // Four batches: every check runs, none of them long.
+    if (settings.bQuick) {
+        // Four batches: every check runs, none of them long; they may all fall in the warm-up.
         settings.nActions = 4 * settings.nBatch;
     }
     return winebench::RunGuarded("soak", [&] { return soak::CSoak(strExePath, settings).Run(); });
