@@ -19,7 +19,6 @@
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "ui/SolverDlg.h" // MAX_OPEN_BOXES: the program's own bound, which floods must reach
 
 #include <cstdio>
 #include <deque>
@@ -152,7 +151,7 @@ int CSoak::Run() {
                 "first %d s, at most %d boxes open at once\n",
                 m_settings.nSeed, Counted(m_settings.nMinutes, "minute", "minutes").c_str(),
                 strActions.c_str(), m_settings.nBatch, m_settings.nSlack, m_settings.nWarmupS,
-                MAX_OPEN_BOXES);
+                remote::MAX_OPEN_BOXES);
     std::fflush(stdout);
     try {
         std::string strGdiCheck;
@@ -268,8 +267,8 @@ bool CSoak::SettleUnlessEnded() const {
 }
 
 void CSoak::CheckBound(int nOpen, const std::string& strAlso) const {
-    if (nOpen > MAX_OPEN_BOXES) {
-        remote::Fail("expected at most " + std::to_string(MAX_OPEN_BOXES) +
+    if (nOpen > remote::MAX_OPEN_BOXES) {
+        remote::Fail("expected at most " + std::to_string(remote::MAX_OPEN_BOXES) +
                      " boxes open at once, saw " + std::to_string(nOpen) +
                      (strAlso.empty() ? "" : "; and " + strAlso));
     }

@@ -8,8 +8,6 @@ namespace e2e {
 
 namespace {
 
-// The boxes of the program open at once that no user ever needs more of.
-constexpr size_t MAX_OPEN_BOXES = 32;
 // Several times the bound: without it, a few hundred nested boxes overflow the program's stack.
 constexpr int FLOOD = 300;
 constexpr WPARAM IDM_ABOUTBOX = 0x0010;
@@ -56,7 +54,9 @@ protected:
         }
         Settle();
     }
-    size_t OpenBoxes() const { return BoxesOf(Session(), GetParam().pszCaption).size(); }
+    int OpenBoxes() const {
+        return static_cast<int>(BoxesOf(Session(), GetParam().pszCaption).size());
+    }
 };
 
 TEST_P(BoxFlood, OpensAtMostThirtyTwoBoxesAndLeavesTheStateAlone) {

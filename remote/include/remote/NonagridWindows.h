@@ -15,6 +15,10 @@ constexpr char MAIN_CAPTION[] = "Nonagrid";
 constexpr char ABOUT_CAPTION[] = "About Nonagrid";
 constexpr char INFO_CAPTION[] = "Info";
 
+// The most boxes the program keeps open at once: a command, tick or click that would open one
+// more does nothing.
+constexpr int MAX_OPEN_BOXES = 32;
+
 // The main dialog's template in the program's resources.
 constexpr int MAIN_DIALOG_ID = 102;
 
