@@ -165,11 +165,12 @@ int CSoak::Run() {
         while (::GetTickCount() - m_dwStart < dwRunMs && m_nActions < m_settings.nActions) {
             RunBatch();
             if (::GetTickCount() - m_dwStart >= dwNextProgress) {
-                std::printf("%lu min: %ld actions, %s, %d boxes open at the last check (at most "
+                std::printf("%lu min: %ld actions, %s, %s open at the last check (at most "
                             "%d), longest answer %.1f ms\n",
                             dwNextProgress / 60000, m_nActions,
-                            Counted(m_nRestarts, "restart", "restarts").c_str(), m_nBoxesOpen,
-                            m_nMostBoxes, m_dLongestAnswerMs);
+                            Counted(m_nRestarts, "restart", "restarts").c_str(),
+                            Counted(m_nBoxesOpen, "box", "boxes").c_str(), m_nMostBoxes,
+                            m_dLongestAnswerMs);
                 std::fflush(stdout);
                 dwNextProgress += PROGRESS_MS;
             }
