@@ -186,6 +186,10 @@ int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleT
     return 1;
 }
 
+int IsCommentLine(const char* pchLine, std::size_t nLength) {
+    return IsComment(reinterpret_cast<const unsigned char*>(pchLine), nLength) ? 1 : 0;
+}
+
 std::size_t CountKeptCharacters(const char* pchLine, std::size_t nLength) {
     const unsigned char* pLine = reinterpret_cast<const unsigned char*>(pchLine);
     if (IsComment(pLine, nLength)) {
