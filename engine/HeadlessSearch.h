@@ -4,6 +4,7 @@
 // take it once its checks have passed.
 #pragma once
 
+#include "engine/StepTrace.h"
 #include "engine/SteppingSearch.h"
 
 #include <climits>
@@ -13,6 +14,9 @@ public:
     explicit CHeadlessSearch(const Grid& puzzle)
         : m_puzzle(puzzle), m_pszOutcome(nullptr), m_nProgress(0) {}
 
+    // Takes another puzzle for the next start: one search serves a whole batch, without
+    // building its board stack again for every puzzle.
+    void SetPuzzle(const Grid& puzzle) { m_puzzle = puzzle; }
     // Starts a run again from the puzzle.
     void Start() {
         m_pszOutcome = nullptr;
@@ -32,11 +36,18 @@ public:
         }
         return nSteps;
     }
+    // One step, and what it did to the cells.
+    CTraceStep TraceStep() {
+        const Grid before = m_grid;
+        OnStep();
+        return DescribeStep(before, m_grid, m_nProgress, m_nDepth);
+    }
     // The outcome text once the run has ended, else null.
     const char* GetOutcome() const { return m_pszOutcome; }
     // What the cells would show now.
     const Grid& GetShown() const { return m_grid; }
     int GetProgress() const { return m_nProgress; }
+    int GetDepth() const { return m_nDepth; }
 
 protected:
     void ReadControls() override {}

@@ -1,5 +1,8 @@
 #include "engine/SteppingSearch.h"
 
+const char OUTCOME_SOLVED[] = "Puzzle is Solved";
+const char OUTCOME_NO_SOLUTION[] = "No solution was found";
+
 CSteppingSearch::CSteppingSearch() : m_nDepth(0), m_grid{}, m_givens{}, m_bStarted(0) {}
 
 CSteppingSearch::~CSteppingSearch() {}
@@ -43,7 +46,7 @@ void CSteppingSearch::OnStep() {
     if (UpdateProgress()) {
         StopTimer();
         RefreshCells();
-        ShowOutcome("Puzzle is Solved");
+        ShowOutcome(OUTCOME_SOLVED);
         return;
     }
     CBoard& board = m_boards[m_nDepth];
@@ -62,5 +65,5 @@ void CSteppingSearch::OnStep() {
         return;
     }
     StopTimer();
-    ShowOutcome("No solution was found");
+    ShowOutcome(OUTCOME_NO_SOLUTION);
 }

@@ -2,6 +2,10 @@
 
 #include "engine/Board.h"
 
+// The texts that end a run.
+extern const char OUTCOME_SOLVED[];      // "Puzzle is Solved"
+extern const char OUTCOME_NO_SOLUTION[]; // "No solution was found"
+
 // The depth-first search over a stack of levels, one step per call, so that a window can
 // show every intermediate grid. The window that hosts the search derives from this class and
 // supplies the operations it needs of the window.

@@ -185,3 +185,21 @@ int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleT
     grid = tally.grid;
     return 1;
 }
+
+int IsCommentLine(const char* pchLine, std::size_t nLength) {
+    return IsComment(reinterpret_cast<const unsigned char*>(pchLine), nLength) ? 1 : 0;
+}
+
+std::size_t CountKeptCharacters(const char* pchLine, std::size_t nLength) {
+    const unsigned char* pLine = reinterpret_cast<const unsigned char*>(pchLine);
+    if (IsComment(pLine, nLength)) {
+        return 0;
+    }
+    std::size_t nKept = 0;
+    for (std::size_t i = 0; i < nLength; ++i) {
+        if (!IsWhiteSpace(pLine[i]) && !IsLayout(pLine[i])) {
+            ++nKept;
+        }
+    }
+    return nKept;
+}

@@ -50,3 +50,12 @@ struct PuzzleTextError {
 // content; it need not end in a NUL, and a NUL inside it is a bad symbol). Returns 1 and the
 // puzzle in grid (0 for an empty cell), or 0 and the first fault in error, leaving grid as it was.
 int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleTextError& error);
+
+// 1 when the line (without its line end) is a comment: its first character other than white
+// space is '#'.
+int IsCommentLine(const char* pchLine, std::size_t nLength);
+
+// How many characters of one line (without its line end) the rules above keep: its cell symbols
+// and its bad symbols alike, or 0 for a comment and for a line of white space and layout alone.
+// A reader of many puzzles, one a line, skips the lines of 0 as the reader of one text does.
+std::size_t CountKeptCharacters(const char* pchLine, std::size_t nLength);

@@ -3,23 +3,7 @@
 // against it, the end-to-end tests what the window shows.
 #pragma once
 
-// What a step does to the cells.
-enum class TraceChange {
-    Placed,   // a digit into an empty cell
-    Replaced, // another digit into a cell that held one
-    Emptied,  // a digit taken back
-    Nothing,  // a fall-back that shows no change
-    Solved,   // the step that finds every cell filled
-};
-
-struct CTraceStep {
-    int nProgress; // the position the step sets: the filled count before it
-    TraceChange change;
-    int nRow; // the cell placed, replaced or emptied
-    int nColumn;
-    int nValue; // what the cell then holds, 0 for empty
-    int nDepth; // the search's level after the step
-};
+#include "engine/StepTrace.h"
 
 // Steps 7 and 8 are the two fall-backs: (1,5) has no open value, then level 5 has no value left
 // and (0,5) empties; at step 9, 9 replaces 5 at (0,4). From step 14 every step places one digit

@@ -6,7 +6,8 @@ set(NONAGRID_CORE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CellMarkTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleTextTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingSearch.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SteppingSearchTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/SteppingSearchTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StepTraceTest.cpp)
 
 # Adds the core_tests program; its grids come from the project's puzzle file.
 function(nonagrid_add_core_tests)

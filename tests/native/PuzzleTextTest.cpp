@@ -210,4 +210,36 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<FaultCase>);
 // clang-format on
 
+// ---- A line's kept characters, as a batch of puzzles counts them
+
+struct KeptCase {
+    const char* pszName;
+    std::string strLine;
+    std::size_t nKept;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class KeptCharacters : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptCharacters, CountsWhatTheReaderKeeps) {
+    const KeptCase& c = GetParam();
+    EXPECT_EQ(CountKeptCharacters(c.strLine.data(), c.strLine.size()), c.nKept);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lines, KeptCharacters,
+    testing::Values(
+        KeptCase{"Blank", " \t\v\f", 0},
+        KeptCase{"IndentedComment", " \t# 4.81..73.", 0},
+        KeptCase{"LayoutAlone", "------+-------+------", 0},
+        KeptCase{"GridRow", "4 . 8 | 1 . . | 7 3 .", 9},
+        KeptCase{"BadSymbolsCountToo", "4.8x\0#"s, 6},
+        KeptCase{"WholePuzzle", WORKED_LINE, 81}),
+    CaseName<KeptCase>);
+// clang-format on
+
 } // namespace

@@ -1,0 +1,40 @@
+// What nonagrid-solve prints: a line for each puzzle and, with --trace, one for each step, as
+// tab-separated text or as CSV with a header.
+#pragma once
+
+#include "PuzzleRun.h"
+#include "SolveOptions.h"
+
+#include <cstdio>
+#include <string>
+
+namespace solve {
+
+class CReport {
+public:
+    CReport(const CSolveOptions& options, std::FILE* pOut);
+
+    // The CSV header, before the first line.
+    void Begin();
+    void Result(const std::string& strSource, const CRunResult& result, bool bHasGrid);
+    void Step(const std::string& strSource, int nStep, const CTraceStep& step, const Grid& shown);
+
+private:
+    // The fields of one line, joined as the format says.
+    void Field(const std::string& strField);
+    void Field(long lValue) { Field(std::to_string(lValue)); }
+    void EndLine();
+
+    Format m_nFormat;
+    bool m_bTrace;
+    bool m_bGrids;
+    bool m_bSummary;
+    std::FILE* m_pOut;
+    std::string m_strLine;
+    int m_nFields; // on m_strLine so far
+};
+
+// The 81 cells as symbols: '1' to '9', '.' for an empty cell.
+std::string GridSymbols(const Grid& grid);
+
+} // namespace solve

@@ -1,0 +1,158 @@
+#include "SolveOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace solve {
+
+const char USAGE[] =
+    "Usage: nonagrid-solve [OPTION]... PUZZLE...\n"
+    "Solves each PUZZLE by Nonagrid's own search, step for step the one the window shows, and\n"
+    "prints one line for it.\n"
+    "\n"
+    "PUZZLE is a puzzle text, a file, or '-' for standard input. A puzzle text holds 81 cell\n"
+    "symbols, row by row, each a digit 1 to 9 or '.' or '0' for an empty cell, on one line or on\n"
+    "9 lines of 9; white space, the layout characters '|', '-' and '+' and lines starting with\n"
+    "'#' are dropped. A file (or standard input) is one puzzle on 9 lines (at most 64 KiB) when\n"
+    "the first line with anything else on it holds at most 40 such characters (a grid's first\n"
+    "row: 9); else it is a batch, one puzzle a line, each read and reported on its own.\n"
+    "\n"
+    "Each line printed is tab-separated:\n"
+    "  SOURCE  STEPS  GRID  OUTCOME\n"
+    "SOURCE says where the puzzle came from: 'arg N' (the Nth PUZZLE), FILE for a file of one\n"
+    "puzzle, FILE:LINE for a line of a batch, '-' and '-:LINE' for standard input. STEPS is the\n"
+    "number of steps the search took, GRID the 81 cells after the last one ('.' for an empty\n"
+    "cell; '-' when the puzzle did not read), and OUTCOME what the window says: \"Puzzle is\n"
+    "Solved\", \"No solution was found\" or the error the window shows for a repeated digit (on\n"
+    "one line), or what is wrong with the puzzle text or the file, or \"Cut short after N "
+    "steps\".\n"
+    "\n"
+    "Options:\n"
+    "  --trace        first prints every step, one a line:\n"
+    "                   SOURCE  STEP  CHANGE  ROW  COLUMN  VALUE  PROGRESS  DEPTH\n"
+    "                 CHANGE is placed, replaced, emptied, nothing (a fall-back that shows no\n"
+    "                 change) or solved; ROW and COLUMN (from 0) are the cell it changed and\n"
+    "                 VALUE what the cell then holds (0: empty), '-' when none; PROGRESS is the\n"
+    "                 position the step sets on the bar (the filled cells before it), DEPTH the\n"
+    "                 search's level after it (-1 once there is no solution).\n"
+    "  --grids        with --trace: adds the 81 cells after each step (GRID).\n"
+    "  --summary      adds, after STEPS: PLACEMENTS (digits written, replacements included),\n"
+    "                 DEAD-ENDS (fall-backs that show no change), EMPTIED (digits taken back),\n"
+    "                 DEEPEST (the deepest level) and MICROSECONDS (the search's time).\n"
+    "  --max-steps N  cuts each run short after N steps.\n"
+    "  --format csv   prints comma-separated values with a header line instead; with --trace\n"
+    "                 the steps alone (the exit code tells the outcome).\n"
+    "  --help         prints this text.\n"
+    "\n"
+    "Exit codes (the first that applies):\n"
+    "  1  a bad puzzle, file or command line\n"
+    "  2  a run was cut short by --max-steps\n"
+    "  3  a puzzle has no solution\n"
+    "  0  every puzzle was solved\n";
+
+namespace {
+
+bool ReadCount(const char* pszText, int& nCount) {
+    char* pszEnd = nullptr;
+    errno = 0;
+    const long lCount = std::strtol(pszText, &pszEnd, 10);
+    if (*pszText < '0' || *pszText > '9' || *pszEnd != '\0' || errno == ERANGE ||
+        lCount > INT_MAX) {
+        return false;
+    }
+    nCount = static_cast<int>(lCount);
+    return true;
+}
+
+bool ReadFormat(const char* pszText, Format& nFormat) {
+    if (std::strcmp(pszText, "text") == 0) {
+        nFormat = Format::Text;
+        return true;
+    }
+    if (std::strcmp(pszText, "csv") == 0) {
+        nFormat = Format::Csv;
+        return true;
+    }
+    return false;
+}
+
+// An option that takes a value, as "--name VALUE" or "--name=VALUE": the value, or null when
+// pszArg is not that option. A missing value reads as an empty one.
+const char* OptionValue(const char* pszName, int argc, const char* const* argv, int& i) {
+    const std::size_t nName = std::strlen(pszName);
+    if (std::strncmp(argv[i], pszName, nName) != 0) {
+        return nullptr;
+    }
+    if (argv[i][nName] == '=') {
+        return argv[i] + nName + 1;
+    }
+    if (argv[i][nName] != '\0') {
+        return nullptr;
+    }
+    return i + 1 < argc ? argv[++i] : "";
+}
+
+// Reads one option at argv[i] (moving i past its value); false with the fault when it is none.
+bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& options,
+                std::string& strError) {
+    const std::string strArg = argv[i];
+    bool* const apFlags[] = {&options.bHelp, &options.bTrace, &options.bGrids, &options.bSummary};
+    const char* const apszFlags[] = {"--help", "--trace", "--grids", "--summary"};
+    for (int f = 0; f < 4; ++f) {
+        if (strArg == apszFlags[f]) {
+            *apFlags[f] = true;
+            return true;
+        }
+    }
+    if (const char* pszValue = OptionValue("--max-steps", argc, argv, i)) {
+        if (ReadCount(pszValue, options.nMaxSteps)) {
+            return true;
+        }
+        strError =
+            "--max-steps takes a number of steps, 0 or more, not '" + std::string(pszValue) + "'";
+        return false;
+    }
+    if (const char* pszValue = OptionValue("--format", argc, argv, i)) {
+        if (ReadFormat(pszValue, options.nFormat)) {
+            return true;
+        }
+        strError = "--format is text or csv, not '" + std::string(pszValue) + "'";
+        return false;
+    }
+    strError = "unknown option " + strArg;
+    return false;
+}
+
+} // namespace
+
+bool ParseSolveOptions(int argc, const char* const* argv, CSolveOptions& options,
+                       std::string& strError) {
+    bool bOptionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* pszArg = argv[i];
+        if (!bOptionsEnded && std::strcmp(pszArg, "--") == 0) {
+            bOptionsEnded = true;
+        } else if (!bOptionsEnded && pszArg[0] == '-' && pszArg[1] == '-') {
+            if (!ReadOption(argc, argv, i, options, strError)) {
+                return false;
+            }
+        } else {
+            options.puzzles.push_back(pszArg);
+        }
+    }
+    if (options.bHelp) {
+        return true;
+    }
+    if (options.bGrids && !options.bTrace) {
+        strError = "--grids goes with --trace";
+        return false;
+    }
+    if (options.puzzles.empty()) {
+        strError = "no puzzle given";
+        return false;
+    }
+    return true;
+}
+
+} // namespace solve

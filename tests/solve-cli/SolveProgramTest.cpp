@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Report.h"
+#include "remote/PuzzleFile.h"
+#include "tests/data/WorkedExampleTrace.h"
+#include "tests/solve-cli/SolveRun.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A puzzle of puzzles.txt as one line of symbols.
+std::string Line(const char* pszName) {
+    return solve::GridSymbols(remote::LoadPuzzle(pszName));
+}
+
+const std::string CELL_RULE = "a cell is a digit 1 to 9, or '.' or '0' when empty";
+
+std::vector<std::string> Fields(const std::string& strLine, char chSeparator = '\t') {
+    std::vector<std::string> fields;
+    std::stringstream stream(strLine);
+    std::string strField;
+    while (std::getline(stream, strField, chSeparator)) {
+        fields.push_back(strField);
+    }
+    return fields;
+}
+
+// ---- Exit codes
+
+struct ExitCase {
+    const char* pszName;
+    std::vector<std::string> args; // puzzles by their names in puzzles.txt, or as they stand
+    int nExit;
+};
+
+void PrintTo(const ExitCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class ExitCode : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitCode, TellsTheWorstEnd) {
+    std::vector<std::string> args;
+    for (const std::string& strArg : GetParam().args) {
+        args.push_back(strArg[0] == '@' ? Line(strArg.c_str() + 1) : strArg);
+    }
+    const CSolveRun run = RunSolveWith(args);
+    EXPECT_EQ(run.nExit, GetParam().nExit) << run.strErr;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExitCode,
+    testing::Values(
+        ExitCase{"AllSolved", {"@worked-example", "@easy"}, 0},
+        ExitCase{"NoSolution", {"@worked-example", "@dead-cell"}, 3},
+        ExitCase{"BoundJustReached", {"--max-steps", "44", "@worked-example"}, 0},
+        ExitCase{"BoundPassed", {"--max-steps=43", "@worked-example"}, 2},
+        ExitCase{"CutShortOverNoSolution", {"--max-steps", "3", "@dead-cell", "@worked-example"}, 2},
+        ExitCase{"RepeatedDigitOverNoSolution", {"@dead-cell", "@repeat-in-row"}, 1},
+        ExitCase{"BadTextOverCutShort", {"--max-steps", "3", "@worked-example", "4.8"}, 1},
+        ExitCase{"Help", {"--help"}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Usage, ExitCode,
+    testing::Values(
+        ExitCase{"NoPuzzle", {"--summary"}, 1},
+        ExitCase{"GridsWithoutTrace", {"--grids", "@easy"}, 1},
+        ExitCase{"NegativeBound", {"--max-steps", "-1", "@easy"}, 1},
+        ExitCase{"BoundMissing", {"@easy", "--max-steps"}, 1},
+        ExitCase{"BoundTooLarge", {"--max-steps", "99999999999", "@easy"}, 1},
+        ExitCase{"UnknownFormat", {"--format", "json", "@easy"}, 1},
+        ExitCase{"UnknownOption", {"--quick", "@easy"}, 1}));
+// clang-format on
+
+TEST(SolveProgram, UsageFaultSaysWhatIsWrongAndPrintsNothing) {
+    const CSolveRun run = RunSolveWith({"--max-steps", "many", Line("easy")});
+    EXPECT_EQ(run.strErr, "nonagrid-solve: --max-steps takes a number of steps, 0 or more, not "
+                          "'many' (nonagrid-solve --help says how it is used)\n");
+    EXPECT_EQ(run.lines, Lines{});
+}
+
+// ---- A batch: every line read and reported on its own
+
+TEST(SolveProgram, BatchReportsEveryPuzzleLineGoodOrBad) {
+    const std::string strBatch = "\xEF\xBB\xBF# a batch\r\n" + Line("worked-example") +
+                                 "\r\n"
+                                 "\r\n"
+                                 "   # an indented comment\n"
+                                 "------+-------+------\n" +
+                                 Line("easy").replace(4, 1, "x") + "\n" + Line("dead-cell") + "\r" +
+                                 Line("easy").substr(1) + "\n" + Line("repeat-in-row") + "\n" +
+                                 std::string(5000, '.') + "\n" + Line("easy");
+    const CSolveRun run = RunSolveWith({"-"}, strBatch);
+    EXPECT_EQ(run.nExit, 1);
+    const Lines expected = {
+        "-:2\t44\t" + Line("worked-example-solution") + "\tPuzzle is Solved",
+        "-:6\t0\t-\tBad symbol 'x' at line 1, column 5: " + CELL_RULE,
+        "-:7\t1\t" + Line("dead-cell") + "\tNo solution was found",
+        "-:8\t0\t-\t81 cell symbols needed, 80 found (" + CELL_RULE + ")",
+        "-:9\t0\t" + Line("repeat-in-row") +
+            "\tCell [1][1] and Cell [1][5] are duplicated in same row",
+        "-:10\t0\t-\tlonger than 4096 characters: too long for a puzzle",
+        "-:11\t52\t" + Line("easy-solution") + "\tPuzzle is Solved",
+    };
+    EXPECT_EQ(run.lines, expected);
+}
+
+TEST(SolveProgram, ArgumentsAreReportedInTurnWhateverFails) {
+    const CSolveRun run = RunSolveWith({Line("easy"), "no-such-file.txt", Line("dead-cell")});
+    const Lines expected = {
+        "arg 1\t52\t" + Line("easy-solution") + "\tPuzzle is Solved",
+        "arg 2\t0\t-\tno such file, and not a puzzle text: Bad symbol 'n' at line 1, column 1: " +
+            CELL_RULE,
+        "arg 3\t1\t" + Line("dead-cell") + "\tNo solution was found",
+    };
+    EXPECT_EQ(run.lines, expected);
+}
+
+// ---- Files: one puzzle, or a batch
+
+const std::string WORKED_DRAWN = "# The worked example\n"
+                                 "4 . 8 | 1 . . | 7 3 .\r\n"
+                                 ". 3 7 | 4 . . | 9 . .\r\n"
+                                 ". . 9 | . 7 3 | 8 . .\r\n"
+                                 "------+-------+------\r\n"
+                                 ". . 6 | 3 . 7 | 1 . .\r\n"
+                                 ". . 1 | 2 6 9 | . 7 .\r\n"
+                                 ". 7 4 | 5 1 8 | . . .\r\n"
+                                 "------+-------+------\r\n"
+                                 "9 . . | 7 . 4 | . . .\r\n"
+                                 ". 1 . | 9 . 6 | . 4 7\r\n"
+                                 "7 4 5 | 8 2 . | 3 6 .\r\n";
+
+std::string Repeated(const std::string& strText, int nTimes) {
+    std::string strAll;
+    for (int i = 0; i < nTimes; ++i) {
+        strAll += strText;
+    }
+    return strAll;
+}
+
+struct FileCase {
+    const char* pszName;
+    std::string strContent;
+    Lines expected; // FILE stands for the file's path
+};
+
+void PrintTo(const FileCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class PuzzleFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(PuzzleFile, IsReadAsOnePuzzleOrABatch) {
+    const CTempFile file(GetParam().strContent);
+    const CSolveRun run = RunSolveWith({file.Path()});
+    EXPECT_EQ(run.lines, Replaced(GetParam().expected, "FILE", file.Path()));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Files, PuzzleFile,
+    testing::Values(
+        FileCase{"GridOnNineLines", WORKED_DRAWN, {"FILE\t44\t" + Line("worked-example-solution") + "\tPuzzle is Solved"}},
+        FileCase{"GridWithALongRow", std::string(WORKED_DRAWN).replace(WORKED_DRAWN.find("7 3 ."), 5, "7 3 . ."),
+                 {"FILE\t0\t-\t81 cell symbols needed, 82 found (" + CELL_RULE + ")"}},
+        FileCase{"BatchOfOne", "\n" + Line("easy") + "\n", {"FILE:2\t52\t" + Line("easy-solution") + "\tPuzzle is Solved"}},
+        FileCase{"NothingButComments", "# one\n\n  # two\n+---+\n", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
+        FileCase{"Empty", "", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
+        FileCase{"GridWithMuchComment", WORKED_DRAWN + Repeated("# a comment\n", 6000),
+                 {"FILE\t0\t-\tmore than 64 KiB, too long for one puzzle (a batch holds a whole puzzle on each line)"}},
+        // What comes before the first puzzle line is not kept, however much of it there is.
+        FileCase{"BatchAfterMuchComment", Repeated("# c\n\n", 20000) + std::string(70000, '#') + "\n" + Line("easy"),
+                 {"FILE:40002\t52\t" + Line("easy-solution") + "\tPuzzle is Solved"}}));
+// clang-format on
+
+struct RefusedCase {
+    const char* pszPath;
+    const char* pszMessage;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* pOut) {
+    *pOut << c.pszPath;
+}
+
+class RefusedFile : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFile, IsNamedWithoutStoppingTheRest) {
+    const CSolveRun run = RunSolveWith({GetParam().pszPath, Line("easy")});
+    EXPECT_EQ(run.nExit, 1);
+    const Lines expected = {std::string(GetParam().pszPath) + "\t0\t-\t" + GetParam().pszMessage,
+                            "arg 2\t52\t" + Line("easy-solution") + "\tPuzzle is Solved"};
+    EXPECT_EQ(run.lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFile,
+                         testing::Values(RefusedCase{"/", "not a regular file: a directory"},
+                                         RefusedCase{"/dev/null", "not a regular file: a device"}));
+
+// A FIFO with no writer would hold a reader for ever: it is refused without being opened.
+TEST(SolveProgram, RefusesAFifoWithoutWaitingForAWriter) {
+    const std::string strFifo = testing::TempDir() + "solve-cli-fifo-" + std::to_string(getpid());
+    ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
+    const CSolveRun run = RunSolveWith({strFifo});
+    unlink(strFifo.c_str());
+    EXPECT_EQ(run.lines, Lines{strFifo + "\t0\t-\tnot a regular file: a pipe (FIFO)"});
+}
+
+// ---- The trace
+
+TEST(SolveProgram, TraceOfTheWorkedExampleIsTheTabledOne) {
+    const CSolveRun run = RunSolveWith({"--trace", Line("worked-example")});
+    ASSERT_EQ(run.lines.size(), WORKED_TRACE_STEPS + 1u);
+    for (int i = 0; i < WORKED_TRACE_STEPS; ++i) {
+        const CTraceStep& s = WORKED_TRACE[i];
+        const bool bCell = s.change != TraceChange::Nothing && s.change != TraceChange::Solved;
+        const std::string strCell = bCell ? std::to_string(s.nRow) + "\t" +
+                                                std::to_string(s.nColumn) + "\t" +
+                                                std::to_string(s.nValue)
+                                          : "-\t-\t-";
+        EXPECT_EQ(run.lines[i], "arg 1\t" + std::to_string(i + 1) + "\t" +
+                                    TraceChangeName(s.change) + "\t" + strCell + "\t" +
+                                    std::to_string(s.nProgress) + "\t" + std::to_string(s.nDepth));
+    }
+    EXPECT_EQ(run.lines.back(),
+              "arg 1\t44\t" + Line("worked-example-solution") + "\tPuzzle is Solved");
+}
+
+// With --grids each step's cells are those of the step before with its one change.
+TEST(SolveProgram, CsvTraceGridsFollowTheSteps) {
+    const CSolveRun run =
+        RunSolveWith({"--trace", "--grids", "--format", "csv", Line("worked-example")});
+    ASSERT_EQ(run.lines.size(), WORKED_TRACE_STEPS + 1u);
+    EXPECT_EQ(run.lines[0], "source,step,change,row,column,value,progress,depth,grid");
+    std::string strShown = Line("worked-example");
+    for (int i = 0; i < WORKED_TRACE_STEPS; ++i) {
+        const std::vector<std::string> fields = Fields(run.lines[i + 1], ',');
+        ASSERT_EQ(fields.size(), 9u) << run.lines[i + 1];
+        if (!fields[3].empty()) {
+            const int k = std::stoi(fields[3]) * 9 + std::stoi(fields[4]);
+            strShown[k] = fields[5] == "0" ? '.' : fields[5][0];
+        }
+        EXPECT_EQ(fields[8], strShown) << "step " << i + 1;
+    }
+    EXPECT_EQ(strShown, Line("worked-example-solution"));
+}
+
+TEST(SolveProgram, TraceOfACutShortRunStopsAtTheBound) {
+    const CSolveRun run = RunSolveWith({"--trace", "--max-steps", "2", Line("worked-example")});
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(Fields(run.lines[1])[1], "2");
+    EXPECT_EQ(Fields(run.lines[2]).back(), "Cut short after 2 steps");
+}
+
+// ---- The summary
+
+struct SummaryCase {
+    const char* pszPuzzle;
+    const char* pszCounts; // steps, placements, dead ends, emptied, deepest
+};
+
+void PrintTo(const SummaryCase& c, std::ostream* pOut) {
+    *pOut << c.pszPuzzle;
+}
+
+class Summary : public testing::TestWithParam<SummaryCase> {};
+
+TEST_P(Summary, CountsTheRunsSteps) {
+    const CSolveRun run = RunSolveWith({"--summary", Line(GetParam().pszPuzzle)});
+    ASSERT_EQ(run.lines.size(), 1u);
+    const std::vector<std::string> fields = Fields(run.lines[0]);
+    ASSERT_EQ(fields.size(), 9u) << run.lines[0];
+    EXPECT_EQ(fields[1] + " " + fields[2] + " " + fields[3] + " " + fields[4] + " " + fields[5],
+              GetParam().pszCounts);
+    EXPECT_GE(std::stod(fields[6]), 0.0);
+}
+
+// hard-17: 9607 steps, of them 4771 fall-backs (dead ends and digits taken back).
+INSTANTIATE_TEST_SUITE_P(Puzzles, Summary,
+                         testing::Values(SummaryCase{"worked-example", "44 41 1 1 39"},
+                                         SummaryCase{"hard-17", "9607 4835 723 4048 64"},
+                                         SummaryCase{"dead-cell", "1 0 1 0 0"},
+                                         SummaryCase{"repeat-in-row", "0 0 0 0 0"}));
+
+// ---- CSV
+
+TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
+    const CSolveRun run = RunSolveWith({"--format", "csv", "4\"8", Line("easy")});
+    const Lines expected = {
+        "source,steps,grid,outcome",
+        "arg 1,0,,\"no such file, and not a puzzle text: Bad symbol '\"\"' at line 1, column 2: " +
+            CELL_RULE + "\"",
+        "arg 2,52," + Line("easy-solution") + ",Puzzle is Solved"};
+    EXPECT_EQ(run.lines, expected);
+}
+
+} // namespace
