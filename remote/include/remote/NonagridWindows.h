@@ -15,6 +15,9 @@ constexpr char MAIN_CAPTION[] = "Nonagrid";
 constexpr char ABOUT_CAPTION[] = "About Nonagrid";
 constexpr char INFO_CAPTION[] = "Info";
 
+// The longest of the three solving speeds' timer intervals ("Slow").
+constexpr DWORD SLOW_INTERVAL_MS = 200;
+
 // The main dialog's template in the program's resources.
 constexpr int MAIN_DIALOG_ID = 102;
 
