@@ -383,6 +383,10 @@ TEST_F(Remote, WaitGivesTheRunningSolvesOutcomeWithoutClicking) {
     Type(Puzzle("worked-example"));
     SelectSpeed(IDC_SPEED_MEDIUM);
     Solve();
+    // The running solve keeps its speed; a click now would restart it with none, and no step
+    // would follow.
+    Settle();
+    SelectSpeed(0);
 
     const CRemoteRun run = RunRemote({"wait"});
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
