@@ -68,29 +68,91 @@ void SetFault(PuzzleTextError& error, PuzzleTextFault nKind) {
     error.nKind = nKind;
     error.nLine = 0;
     error.nColumn = 0;
-    error.chBad = 0;
+    error.nBad = 0;
+    error.bBadByte = false;
     error.nSymbols = 0;
     error.nLines = 0;
 }
 
-void SetBadSymbol(PuzzleTextError& error, unsigned char ch, std::size_t nLine,
-                  std::size_t nColumn) {
+// The continuation bytes that may follow a lead byte of a well-formed UTF-8 character (the
+// Unicode standard's table 3-7): some leads narrow the second byte's range, so that no
+// overlong form, surrogate or value past U+10FFFF reads.
+struct Utf8Lead {
+    std::size_t nLength; // bytes of the whole character, 0 for no lead
+    int nSecondMin;      // the second byte's range
+    int nSecondMax;
+};
+
+Utf8Lead LeadOf(unsigned char ch) {
+    if (ch >= 0xC2 && ch <= 0xDF) {
+        return {2, 0x80, 0xBF};
+    }
+    if (ch >= 0xE0 && ch <= 0xEF) {
+        return {3, ch == 0xE0 ? 0xA0 : 0x80, ch == 0xED ? 0x9F : 0xBF};
+    }
+    if (ch >= 0xF0 && ch <= 0xF4) {
+        return {4, ch == 0xF0 ? 0x90 : 0x80, ch == 0xF4 ? 0x8F : 0xBF};
+    }
+    return {0, 0, 0};
+}
+
+// The length of the well-formed non-ASCII character at pText, nLeft bytes before the end, with
+// its code point in nCode; 0 when the bytes there begin none.
+std::size_t DecodeUtf8(const unsigned char* pText, std::size_t nLeft, unsigned long& nCode) {
+    const Utf8Lead lead = LeadOf(pText[0]);
+    if (lead.nLength == 0 || nLeft < lead.nLength || pText[1] < lead.nSecondMin ||
+        pText[1] > lead.nSecondMax) {
+        return 0;
+    }
+    nCode = pText[0] & (0x7F >> lead.nLength);
+    for (std::size_t i = 1; i < lead.nLength; ++i) {
+        if ((pText[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+        nCode = (nCode << 6) | (pText[i] & 0x3F);
+    }
+    return lead.nLength;
+}
+
+// How the message shows the bad character: printable ASCII in quotes, another printable
+// character in quotes with its code point (so that one the console cannot show is still
+// known), and control characters and bytes by number.
+void ShowBad(const unsigned char* pText, std::size_t nBytes, const PuzzleTextError& error,
+             char* pszShown, std::size_t nSize) {
+    if (error.bBadByte || error.nBad <= ' ' || error.nBad == 0x7F) {
+        std::snprintf(pszShown, nSize, "(byte 0x%02lX)", error.nBad);
+    } else if (error.nBad < 0x7F) {
+        std::snprintf(pszShown, nSize, "'%c'", static_cast<char>(error.nBad));
+    } else if (error.nBad < 0xA0) {
+        std::snprintf(pszShown, nSize, "(U+%04lX)", error.nBad);
+    } else {
+        std::snprintf(pszShown, nSize, "'%.*s' (U+%04lX)", static_cast<int>(nBytes),
+                      reinterpret_cast<const char*>(pText), error.nBad);
+    }
+}
+
+// The bad symbol at pText, nLeft bytes before the end of its line (no UTF-8 character holds a
+// line end's byte).
+void SetBadSymbol(PuzzleTextError& error, const unsigned char* pText, std::size_t nLeft,
+                  std::size_t nLine, std::size_t nColumn) {
     SetFault(error, PuzzleTextFault::BadSymbol);
     error.nLine = nLine;
     error.nColumn = nColumn;
-    error.chBad = ch;
-    // Counts are printed as unsigned long, which holds any size_t of the 32-bit program.
-    const unsigned long ulLine = static_cast<unsigned long>(nLine);
-    const unsigned long ulColumn = static_cast<unsigned long>(nColumn);
-    if (ch > ' ' && ch < 0x7F) {
-        std::snprintf(error.szMessage, sizeof error.szMessage,
-                      "Bad symbol '%c' at line %lu, column %lu: %s", ch, ulLine, ulColumn,
-                      CELL_RULE);
-    } else {
-        std::snprintf(error.szMessage, sizeof error.szMessage,
-                      "Bad symbol (byte 0x%02X) at line %lu, column %lu: %s", ch, ulLine, ulColumn,
-                      CELL_RULE);
+    std::size_t nBytes = 1;
+    error.nBad = pText[0];
+    if (pText[0] >= 0x80) {
+        nBytes = DecodeUtf8(pText, nLeft, error.nBad);
+        error.bBadByte = nBytes == 0;
+        if (error.bBadByte) {
+            error.nBad = pText[0];
+        }
     }
+    char szShown[32];
+    ShowBad(pText, nBytes, error, szShown, sizeof szShown);
+    // Counts are printed as unsigned long, which holds any size_t of the 32-bit program.
+    std::snprintf(
+        error.szMessage, sizeof error.szMessage, "Bad symbol %s at line %lu, column %lu: %s",
+        szShown, static_cast<unsigned long>(nLine), static_cast<unsigned long>(nColumn), CELL_RULE);
 }
 
 // Adds the cell symbols of one line (without its line end) to the tally, or stops at the
@@ -105,7 +167,7 @@ int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine
         }
         const int nValue = CellValue(ch);
         if (nValue < 0) {
-            SetBadSymbol(error, ch, nLine, i + 1);
+            SetBadSymbol(error, pLine + i, nLength - i, nLine, i + 1);
             return 0;
         }
         if (tally.nSymbols < CELLS) {

@@ -24,8 +24,14 @@
 // hold no symbol do not count). A line ends at a line feed, a carriage return and line feed, or
 // a carriage return alone.
 //
+// The text is UTF-8, and all the characters the rules name are ASCII: any other character,
+// a fullwidth digit or a no-break space as much as a letter, is a bad symbol, named in the
+// message as the user typed it, with its code point. A byte that begins no well-formed UTF-8
+// character is named as that byte.
+//
 // Places in the messages are a line and a column of the text, both counted from 1; a column is
-// one character (byte) of its line, a tab included.
+// one character of its line, a tab included. Every character before a bad symbol on its line
+// is ASCII, so the column is also the byte.
 
 // The kinds of fault a puzzle text can have, in the order they are looked for.
 enum class PuzzleTextFault {
@@ -40,10 +46,11 @@ struct PuzzleTextError {
     PuzzleTextFault nKind;
     std::size_t nLine;    // BadSymbol, LineLength: the line; else 0
     std::size_t nColumn;  // BadSymbol: the column; else 0
-    unsigned char chBad;  // BadSymbol: the character; else 0
+    unsigned long nBad;   // BadSymbol: the character's code point, or the byte when bBadByte
+    bool bBadByte;        // BadSymbol: the bytes there begin no well-formed UTF-8 character
     std::size_t nSymbols; // SymbolCount, LineCount: all cell symbols; LineLength: those of nLine
     std::size_t nLines;   // LineCount: the lines holding symbols; else 0
-    char szMessage[160];
+    char szMessage[176];
 };
 
 // Reads the text of nLength characters at pchText (a command-line argument or a whole file's

@@ -1,48 +1,60 @@
 #include "CommandLine.h"
 
+#include "Commands.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
-
-#include <cstdlib>
-#include <cstring>
 
 namespace cli {
 
 const char USAGE[] =
     "Usage: nonagrid-remote [--pid N] COMMAND\n"
     "Drives the Nonagrid window that is open on this desktop: the main window of the first\n"
-    "Nonagrid.exe started, or of process N.\n"
+    "Nonagrid.exe started, or of the process with the Windows process id N (list shows them).\n"
     "\n"
     "Commands:\n"
     "  type PUZZLE    fills the 81 cells with the puzzle: a digit for each given, an empty text\n"
     "                 for each empty cell. PUZZLE is a puzzle text or the path of a file holding\n"
-    "                 one: 81 cell symbols, row by row, each a digit 1 to 9 or '.' or '0' for an\n"
-    "                 empty cell, on one line or on 9 lines of 9; white space, the layout\n"
-    "                 characters '|', '-' and '+' and lines starting with '#' are dropped.\n"
-    "                 A puzzle that does not read so is refused and no cell is touched.\n"
+    "                 one (UTF-8, or UTF-16 with its byte order mark): 81 cell symbols, row by\n"
+    "                 row, each an ASCII digit 1 to 9 or '.' or '0' for an empty cell, on one\n"
+    "                 line or on 9 lines of 9; white space, the layout characters '|', '-' and\n"
+    "                 '+' and lines starting with '#' are dropped. A puzzle that does not read\n"
+    "                 so is refused and no cell is touched.\n"
     "  check PUZZLE   reads the puzzle as type does and prints it as one line, touching no\n"
     "                 window (no Nonagrid needs to run).\n"
     "  read           prints the cells as one line of 81 ('1' to '9' for a cell that shows that\n"
     "                 digit, '.' for a blank one, '?' for any other text), then the position of\n"
     "                 the progress bar, then the text of each open message box, one a line.\n"
-    "  solve [slow|medium|fast] [--wait]\n"
+    "  solve [slow|medium|fast] [--wait] [--restart]\n"
     "                 checks the speed if one is given and clicks \"Solve it!\". With --wait it\n"
     "                 waits for the outcome and prints the message and the final cells as read\n"
-    "                 does.\n"
+    "                 does; a box that opens later (the \"Hide Solution\" hint, an error) is left\n"
+    "                 to the user. While a solve runs it refuses, as \"Solve it!\" would restart\n"
+    "                 that solve from the cells as they stand; --restart clicks anyway.\n"
+    "  wait           waits for the running solve's outcome and prints it as solve --wait does,\n"
+    "                 without clicking; with no solve running, an outcome box that is open.\n"
+    "  list           prints the running Nonagrids, the first started first: the Windows\n"
+    "                 process id that --pid takes, and when the process started.\n"
     "  --help         prints this text.\n"
+    "type and solve refuse while Nonagrid shows a box (About, Info, a message), which a user\n"
+    "would have to close first, and type while a solve runs, whose next step would write over\n"
+    "the cells. Telling a running solve takes up to half a second.\n"
     "\n"
     "Exit codes:\n"
-    "  0  done (solve --wait: \"Puzzle is Solved\")\n"
-    "  1  a bad command or puzzle, or Nonagrid refused the solve (its error text is printed)\n"
+    "  0  done (solve --wait, wait: \"Puzzle is Solved\")\n"
+    "  1  refused: a bad command or puzzle, a box open or a solve running, or Nonagrid refused\n"
+    "     the solve (its error text is printed)\n"
     "  2  no Nonagrid window was found, or it closed\n"
-    "  3  solve --wait: \"No solution was found\"\n"
-    "  4  the Nonagrid window stopped answering (no answer within 5 seconds)\n";
+    "  3  solve --wait, wait: \"No solution was found\"\n"
+    "  4  Nonagrid did not answer within 5 seconds\n"
+    "  5  nonagrid-remote itself failed (for instance, Windows refused it the Nonagrid process)\n";
 
 namespace {
 
 static_assert(remote::TIMEOUT_MS == 5000, "the usage text gives the bound on an answer as 5 s");
+static_assert(remote::SOLVE_WATCH_MS <= 500, "the usage text gives the watch as half a second");
+static_assert(EXIT_REMOTE_FAULT == 5, "the usage text lists the exit codes");
 
-bool ReadSpeed(const char* pszWord, int& nSpeedId) {
+bool ReadSpeed(const std::string& strWord, int& nSpeedId) {
     static const struct {
         const char* pszWord;
         int nId;
@@ -50,7 +62,7 @@ bool ReadSpeed(const char* pszWord, int& nSpeedId) {
                     {"medium", remote::IDC_SPEED_MEDIUM},
                     {"fast", remote::IDC_SPEED_FAST}};
     for (const auto& speed : s_speeds) {
-        if (std::strcmp(pszWord, speed.pszWord) == 0) {
+        if (strWord == speed.pszWord) {
             nSpeedId = speed.nId;
             return true;
         }
@@ -58,21 +70,30 @@ bool ReadSpeed(const char* pszWord, int& nSpeedId) {
     return false;
 }
 
-bool ReadPid(const char* pszText, DWORD& dwPid) {
-    char* pszEnd = nullptr;
-    const unsigned long ulPid = std::strtoul(pszText, &pszEnd, 10);
-    dwPid = static_cast<DWORD>(ulPid);
-    return *pszText >= '0' && *pszText <= '9' && *pszEnd == '\0' && ulPid != 0;
+// ASCII digits alone, as in a puzzle: 1 to 4294967295, the range of a Windows process id.
+bool ReadPid(const std::string& strText, DWORD& dwPid) {
+    unsigned long long nPid = 0;
+    for (const char ch : strText) {
+        if (ch < '0' || ch > '9') {
+            return false;
+        }
+        nPid = nPid * 10 + static_cast<unsigned>(ch - '0');
+        if (nPid > 0xFFFFFFFFull) {
+            return false;
+        }
+    }
+    dwPid = static_cast<DWORD>(nPid);
+    return !strText.empty() && nPid != 0;
 }
 
-bool ReadVerb(const char* pszWord, Verb& nVerb) {
+bool ReadVerb(const std::string& strWord, Verb& nVerb) {
     static const struct {
         const char* pszWord;
         Verb nVerb;
-    } s_verbs[] = {
-        {"check", Verb::Check}, {"type", Verb::Type}, {"read", Verb::Read}, {"solve", Verb::Solve}};
+    } s_verbs[] = {{"check", Verb::Check}, {"type", Verb::Type}, {"read", Verb::Read},
+                   {"solve", Verb::Solve}, {"wait", Verb::Wait}, {"list", Verb::List}};
     for (const auto& verb : s_verbs) {
-        if (std::strcmp(pszWord, verb.pszWord) == 0) {
+        if (strWord == verb.pszWord) {
             nVerb = verb.nVerb;
             return true;
         }
@@ -80,23 +101,32 @@ bool ReadVerb(const char* pszWord, Verb& nVerb) {
     return false;
 }
 
+// Sets the flag the first time; a second time is refused rather than silently repeated.
+bool SetOnce(bool& bFlag) {
+    const bool bWasSet = bFlag;
+    bFlag = true;
+    return !bWasSet;
+}
+
 // The words after the verb, which only solve and the puzzle commands take.
-bool ReadOperand(const char* pszWord, CRemoteCommand& command, bool& bHavePuzzle) {
+bool ReadOperand(const std::string& strWord, CRemoteCommand& command, bool& bHavePuzzle) {
     switch (command.nVerb) {
     case Verb::Check:
     case Verb::Type:
         if (bHavePuzzle) {
             return false;
         }
-        command.strPuzzle = pszWord;
+        command.strPuzzle = strWord;
         bHavePuzzle = true;
         return true;
     case Verb::Solve:
-        if (std::strcmp(pszWord, "--wait") == 0) {
-            command.bWait = true;
-            return true;
+        if (strWord == "--wait") {
+            return SetOnce(command.bWait);
         }
-        return command.nSpeedId == 0 && ReadSpeed(pszWord, command.nSpeedId);
+        if (strWord == "--restart") {
+            return SetOnce(command.bRestart);
+        }
+        return command.nSpeedId == 0 && ReadSpeed(strWord, command.nSpeedId);
     default:
         return false;
     }
@@ -104,30 +134,39 @@ bool ReadOperand(const char* pszWord, CRemoteCommand& command, bool& bHavePuzzle
 
 } // namespace
 
-bool ParseCommandLine(int argc, char** argv, CRemoteCommand& command, std::string& strError) {
+bool ParseCommandLine(const std::vector<std::string>& args, CRemoteCommand& command,
+                      std::string& strError) {
     command = CRemoteCommand();
     bool bHaveVerb = false;
     bool bHavePuzzle = false;
-    for (int i = 1; i < argc; ++i) {
-        const char* pszWord = argv[i];
-        if (std::strcmp(pszWord, "--help") == 0 || std::strcmp(pszWord, "-h") == 0) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& strWord = args[i];
+        if (strWord == "--help" || strWord == "-h") {
             command.nVerb = Verb::Help;
             return true;
         }
-        if (std::strcmp(pszWord, "--pid") == 0) {
-            if (i + 1 == argc || !ReadPid(argv[i + 1], command.dwPid)) {
-                strError = "--pid needs a process id";
+        if (strWord == "--pid") {
+            if (command.dwPid != 0) {
+                strError = "--pid is given twice";
+                return false;
+            }
+            if (i + 1 == args.size() || !ReadPid(args[i + 1], command.dwPid)) {
+                strError = "--pid needs a Windows process id, 1 to 4294967295 in digits 0 to 9 "
+                           "(nonagrid-remote list shows them)";
+                if (i + 1 < args.size()) {
+                    strError += ", not \"" + args[i + 1] + "\"";
+                }
                 return false;
             }
             ++i;
         } else if (!bHaveVerb) {
-            if (!ReadVerb(pszWord, command.nVerb)) {
-                strError = std::string("unknown command \"") + pszWord + "\"";
+            if (!ReadVerb(strWord, command.nVerb)) {
+                strError = "unknown command \"" + strWord + "\"";
                 return false;
             }
             bHaveVerb = true;
-        } else if (!ReadOperand(pszWord, command, bHavePuzzle)) {
-            strError = std::string("unexpected \"") + pszWord + "\"";
+        } else if (!ReadOperand(strWord, command, bHavePuzzle)) {
+            strError = "unexpected \"" + strWord + "\"";
             return false;
         }
     }

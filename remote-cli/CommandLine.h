@@ -4,24 +4,27 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace cli {
 
-enum class Verb { Help, Check, Type, Read, Solve };
+enum class Verb { Help, Check, Type, Read, Solve, Wait, List };
 
 struct CRemoteCommand {
     Verb nVerb = Verb::Help;
     std::string strPuzzle; // Check and Type: a puzzle text or the path of a file holding one
     int nSpeedId = 0;      // Solve: the speed button to check, 0 to keep the one checked
     bool bWait = false;    // Solve: wait for the outcome
+    bool bRestart = false; // Solve: click even while a solve runs, which restarts it
     DWORD dwPid = 0;       // the Nonagrid process to drive, 0 for the first one started
 };
 
 // The text of --help.
 extern const char USAGE[];
 
-// Reads argv[1..argc-1] into command; false and what is wrong in strError when they make no
-// command.
-bool ParseCommandLine(int argc, char** argv, CRemoteCommand& command, std::string& strError);
+// Reads the arguments (UTF-8, without the program's name) into command; false and what is
+// wrong in strError when they make no command.
+bool ParseCommandLine(const std::vector<std::string>& args, CRemoteCommand& command,
+                      std::string& strError);
 
 } // namespace cli

@@ -2,13 +2,14 @@
 // solve, through what any program may send a window. nonagrid-remote --help says how.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Console.h"
 #include "PuzzleArgument.h"
 #include "Report.h"
 #include "remote/NonagridSession.h"
 #include "remote/RunningNonagrid.h"
 #include "remote/Wait.h"
 
-#include <cstdio>
+#include <exception>
 #include <string>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using namespace cli;
 
 int Refuse(const std::string& strWhat) {
-    std::fprintf(stderr, "nonagrid-remote: %s\n", strWhat.c_str());
+    PrintError(strWhat);
     return EXIT_REFUSED;
 }
 
@@ -29,15 +30,30 @@ HWND FindWindowToDrive(DWORD dwPid, DWORD& dwFoundPid) {
         }
     }
     if (dwPid == 0) {
-        std::fprintf(stderr, "nonagrid-remote: no Nonagrid window is open: start Nonagrid.exe "
-                             "first\n");
+        PrintError("no Nonagrid window is open: start Nonagrid.exe first");
     } else {
-        std::fprintf(stderr, "nonagrid-remote: process %lu has no Nonagrid window\n",
-                     static_cast<unsigned long>(dwPid));
+        PrintError("process " + std::to_string(dwPid) +
+                   " has no Nonagrid window (nonagrid-remote list shows those that have)");
     }
     return nullptr;
 }
 
+int RunCommand(const CRemoteCommand& command, const remote::CNonagridSession& session,
+               const Grid& grid) {
+    switch (command.nVerb) {
+    case Verb::Type:
+        return RunType(session, grid);
+    case Verb::Solve:
+        return RunSolve(session, command.nSpeedId, command.bWait, command.bRestart);
+    case Verb::Wait:
+        return RunWait(session);
+    default:
+        return RunRead(session);
+    }
+}
+
+// Each fault its own exit code: the window gone, the window not answering, or the remote's
+// own failure (a call the system refused it, a wait that went wrong).
 int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
     DWORD dwPid = 0;
     const HWND hMain = FindWindowToDrive(command.dwPid, dwPid);
@@ -46,35 +62,34 @@ int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
     }
     try {
         const remote::CNonagridSession session(dwPid, hMain);
-        switch (command.nVerb) {
-        case Verb::Type:
-            return RunType(session, grid);
-        case Verb::Solve:
-            return RunSolve(session, command.nSpeedId, command.bWait);
-        default:
-            return RunRead(session);
-        }
+        return RunCommand(command, session, grid);
     } catch (const remote::CRemoteError& error) {
         if (!::IsWindow(hMain)) {
-            std::fprintf(stderr, "nonagrid-remote: the Nonagrid window closed\n");
+            PrintError("the Nonagrid window closed");
             return EXIT_NO_WINDOW;
         }
-        std::fprintf(stderr, "nonagrid-remote: Nonagrid stopped answering: %s\n", error.what());
-        return EXIT_NOT_ANSWERING;
+        if (error.Fault() == remote::RemoteFault::NoAnswer) {
+            PrintError("Nonagrid did not answer within 5 seconds (" + std::string(error.what()) +
+                       ")");
+            return EXIT_NOT_ANSWERING;
+        }
+        PrintError("failed: " + std::string(error.what()));
+        return EXIT_REMOTE_FAULT;
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run() {
     CRemoteCommand command;
     std::string strError;
-    if (!ParseCommandLine(argc, argv, command, strError)) {
+    if (!ParseCommandLine(CommandArguments(), command, strError)) {
         return Refuse(strError + " (nonagrid-remote --help says how it is used)");
     }
     if (command.nVerb == Verb::Help) {
-        std::fputs(USAGE, stdout);
+        PrintOut(USAGE);
         return EXIT_DONE;
+    }
+    if (command.nVerb == Verb::List) {
+        return RunList();
     }
     Grid grid{};
     if (command.nVerb == Verb::Check || command.nVerb == Verb::Type) {
@@ -83,8 +98,23 @@ int main(int argc, char** argv) {
         }
     }
     if (command.nVerb == Verb::Check) {
-        std::printf("%s\n", GridLine(remote::TextsOf(grid)).c_str());
+        PrintOut(GridLine(remote::TextsOf(grid)) + "\n");
         return EXIT_DONE;
     }
     return RunOnWindow(command, grid);
+}
+
+} // namespace
+
+// Nothing leaves by an exception: an uncaught one would end in abort(), whose exit code 3
+// reads as "No solution was found".
+int main() {
+    try {
+        return Run();
+    } catch (const std::exception& error) {
+        PrintError(std::string("failed: ") + error.what());
+    } catch (...) {
+        PrintError("failed: an unknown exception");
+    }
+    return EXIT_REMOTE_FAULT;
 }

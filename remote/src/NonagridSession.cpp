@@ -36,18 +36,20 @@ CMessageSeen ReadMessageBox(HWND hBox) {
 CNonagridSession::CNonagridSession(const std::string& strExePath)
     : m_app(strExePath),
       m_main(m_app.WaitForDialog(MAIN_CAPTION, nullptr, START_TIMEOUT_MS)),
+      m_lock(m_main.GetHwnd()),
       m_cells(FindCells(m_main)),
       m_hStep(m_main.Item(IDC_STEP)),
-      m_fence(m_hStep) {
+      m_fence(m_hStep, m_lock) {
     Settle();
 }
 
 CNonagridSession::CNonagridSession(DWORD dwProcessId, HWND hMain)
     : m_app(dwProcessId),
       m_main(hMain),
+      m_lock(hMain),
       m_cells(FindCells(m_main)),
       m_hStep(m_main.Item(IDC_STEP)),
-      m_fence(m_hStep) {
+      m_fence(m_hStep, m_lock) {
     Settle();
 }
 
@@ -115,11 +117,28 @@ void CNonagridSession::Step() const {
     Settle();
 }
 
-std::vector<HWND> CNonagridSession::MessageBoxes() const {
+bool CNonagridSession::IsSolving() const {
+    const CellTexts cells = Cells();
+    const int nProgress = Progress();
+    // A read may mix two steps: then it differs too, and a step was taken.
+    return WaitUntil([&] { return Cells() != cells || Progress() != nProgress; }, SOLVE_WATCH_MS,
+                     POLL_MS);
+}
+
+std::vector<HWND> CNonagridSession::MessageBoxes(bool bHiddenToo) const {
     std::vector<HWND> boxes;
-    for (HWND hWnd : m_app.TopWindows()) {
-        if (hWnd != m_main.GetHwnd() && ClassOf(hWnd) == "#32770" &&
-            CaptionOf(hWnd) == MAIN_CAPTION) {
+    for (HWND hWnd : Boxes(bHiddenToo)) {
+        if (CaptionOf(hWnd) == MAIN_CAPTION) {
+            boxes.push_back(hWnd);
+        }
+    }
+    return boxes;
+}
+
+std::vector<HWND> CNonagridSession::Boxes(bool bHiddenToo) const {
+    std::vector<HWND> boxes;
+    for (HWND hWnd : m_app.TopWindows(bHiddenToo)) {
+        if (hWnd != m_main.GetHwnd() && ClassOf(hWnd) == "#32770") {
             boxes.push_back(hWnd);
         }
     }

@@ -20,25 +20,31 @@ BOOL CALLBACK AddIfMainWindow(HWND hWnd, LPARAM lParam) {
     if (IsMainWindow(hWnd)) {
         DWORD dwProcessId = 0;
         ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-        reinterpret_cast<std::vector<CRunningNonagrid>*>(lParam)->push_back({dwProcessId, hWnd});
+        reinterpret_cast<std::vector<CRunningNonagrid>*>(lParam)->push_back(
+            {dwProcessId, hWnd, {}});
     }
     return TRUE;
 }
 
-// When the process started, in the system's 100 ns units; a process that cannot be asked
-// counts as started last.
-std::uint64_t StartTime(DWORD dwProcessId) {
-    std::uint64_t nStart = UINT64_MAX;
+// When the process started; all zero when it cannot be asked.
+FILETIME StartTime(DWORD dwProcessId) {
+    FILETIME created = {};
     const HANDLE hProcess = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, dwProcessId);
     if (hProcess != nullptr) {
-        FILETIME created = {}, exited = {}, kernel = {}, user = {};
-        if (::GetProcessTimes(hProcess, &created, &exited, &kernel, &user)) {
-            nStart =
-                (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+        FILETIME exited = {}, kernel = {}, user = {};
+        if (!::GetProcessTimes(hProcess, &created, &exited, &kernel, &user)) {
+            created = {};
         }
         ::CloseHandle(hProcess);
     }
-    return nStart;
+    return created;
+}
+
+// In the system's 100 ns units; a process that could not be asked counts as started last.
+std::uint64_t SortKey(const FILETIME& started) {
+    const std::uint64_t nTime =
+        (static_cast<std::uint64_t>(started.dwHighDateTime) << 32) | started.dwLowDateTime;
+    return nTime == 0 ? UINT64_MAX : nTime;
 }
 
 } // namespace
@@ -46,16 +52,12 @@ std::uint64_t StartTime(DWORD dwProcessId) {
 std::vector<CRunningNonagrid> FindRunningNonagrids() {
     std::vector<CRunningNonagrid> found;
     ::EnumWindows(AddIfMainWindow, reinterpret_cast<LPARAM>(&found));
-    std::vector<std::pair<std::uint64_t, CRunningNonagrid>> byStart;
-    for (const CRunningNonagrid& nonagrid : found) {
-        byStart.push_back({StartTime(nonagrid.dwProcessId), nonagrid});
+    for (CRunningNonagrid& nonagrid : found) {
+        nonagrid.started = StartTime(nonagrid.dwProcessId);
     }
-    std::stable_sort(byStart.begin(), byStart.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    found.clear();
-    for (const auto& entry : byStart) {
-        found.push_back(entry.second);
-    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return SortKey(a.started) < SortKey(b.started);
+    });
     return found;
 }
 

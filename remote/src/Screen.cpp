@@ -1,6 +1,7 @@
 #include "remote/Screen.h"
 
 #include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <cstdio>
 
@@ -50,10 +51,30 @@ std::vector<COLORREF> CopyScreen(const RECT& rect) {
     return pixels;
 }
 
+void PaintIfPending(HWND hWnd) {
+    if (::GetUpdateRect(hWnd, nullptr, FALSE)) {
+        SendTimed(hWnd, WM_PAINT);
+    }
+}
+
+BOOL CALLBACK AddChild(HWND hChild, LPARAM lParam) {
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hChild);
+    return TRUE;
+}
+
 } // namespace
 
+// RedrawWindow with RDW_UPDATENOW would send these paints to another process's window with no
+// bound on the wait: a program that hangs would hold the caller for good. The same paints, the
+// window first and then its children, each sent with the bound of every other call (and not
+// from inside the enumeration, which a failure could not leave by its exception).
 void PaintNow(HWND hWnd) {
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    std::vector<HWND> children;
+    ::EnumChildWindows(hWnd, AddChild, reinterpret_cast<LPARAM>(&children));
+    PaintIfPending(hWnd);
+    for (HWND hChild : children) {
+        PaintIfPending(hChild);
+    }
 }
 
 COLORREF StablePixel(POINT point) {

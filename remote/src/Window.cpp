@@ -21,10 +21,19 @@ std::string HandleText(HWND hWnd) {
 LRESULT SendTimed(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR dwResult = 0;
     if (!::SendMessageTimeoutA(hWnd, nMsg, wParam, lParam, SMTO_NORMAL, TIMEOUT_MS, &dwResult)) {
+        const DWORD dwError = ::GetLastError();
         char szMsg[32];
         std::snprintf(szMsg, sizeof szMsg, "0x%04X", nMsg);
-        Fail("expected window " + Describe(hWnd) + " to answer message " + szMsg + " within " +
-             std::to_string(TIMEOUT_MS) + " ms, saw error " + std::to_string(::GetLastError()));
+        const std::string strExpected = "expected window " + Describe(hWnd) +
+                                        " to answer message " + szMsg + " within " +
+                                        std::to_string(TIMEOUT_MS) + " ms, saw ";
+        if (!::IsWindow(hWnd)) {
+            Fail(strExpected + "it closed", RemoteFault::WindowGone);
+        }
+        if (dwError == ERROR_TIMEOUT) {
+            Fail(strExpected + "no answer (error 1460, a time-out)", RemoteFault::NoAnswer);
+        }
+        Fail(strExpected + "error " + std::to_string(dwError));
     }
     return static_cast<LRESULT>(dwResult);
 }

@@ -1,6 +1,7 @@
 #include "RemoteRun.h"
 
 #include "remote/Wait.h"
+#include "remote/Window.h"
 
 #include <vector>
 
@@ -22,6 +23,14 @@ std::string Quoted(const std::string& strArgument) {
     return strQuoted + "\"";
 }
 
+std::wstring Widen(const std::string& strUtf8) {
+    const int nSize = static_cast<int>(strUtf8.size());
+    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, nullptr, 0);
+    std::wstring strWide(static_cast<size_t>(nWide), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, &strWide[0], nWide);
+    return strWide;
+}
+
 // A pipe whose write end the child inherits.
 struct CPipe {
     HANDLE hRead = nullptr;
@@ -37,20 +46,23 @@ struct CPipe {
     }
     ~CPipe() {
         ::CloseHandle(hRead);
+        CloseWriteEnd();
+    }
+    void CloseWriteEnd() {
         if (hWrite != nullptr) {
             ::CloseHandle(hWrite);
+            hWrite = nullptr;
         }
     }
     std::string ReadAll() {
-        ::CloseHandle(hWrite);
-        hWrite = nullptr;
+        CloseWriteEnd();
         std::string strText;
         char szChunk[4096];
         DWORD dwRead = 0;
         while (::ReadFile(hRead, szChunk, sizeof szChunk, &dwRead, nullptr) && dwRead > 0) {
             strText.append(szChunk, dwRead);
         }
-        // The C runtime of a console program writes "\n" as "\r\n".
+        // A console program writes "\n" as "\r\n".
         std::string strPlain;
         for (const char ch : strText) {
             if (ch != '\r') {
@@ -63,37 +75,61 @@ struct CPipe {
 
 } // namespace
 
-CRemoteRun RunRemote(std::initializer_list<std::string> args) {
-    std::string strCommandLine = Quoted(NONAGRID_REMOTE_EXE);
+struct CRemoteProcess::CPipes {
+    CPipe out;
+    CPipe err;
+};
+
+CRemoteProcess::CRemoteProcess(const std::vector<std::string>& args)
+    : m_pPipes(std::make_unique<CPipes>()),
+      m_process{},
+      m_strCommandLine(Quoted(NONAGRID_REMOTE_EXE)) {
     for (const std::string& strArgument : args) {
-        strCommandLine += " " + Quoted(strArgument);
+        m_strCommandLine += " " + Quoted(strArgument);
     }
-    CPipe out, err;
-    STARTUPINFOA startup = {};
+    std::wstring strWide = Widen(m_strCommandLine);
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out.hWrite;
-    startup.hStdError = err.hWrite;
-    PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(NONAGRID_REMOTE_EXE, &strCommandLine[0], nullptr, nullptr, TRUE, 0,
-                          nullptr, nullptr, &startup, &process)) {
-        Fail("expected to start " + strCommandLine + ", saw error " +
+    startup.hStdOutput = m_pPipes->out.hWrite;
+    startup.hStdError = m_pPipes->err.hWrite;
+    if (!::CreateProcessW(Widen(NONAGRID_REMOTE_EXE).c_str(), &strWide[0], nullptr, nullptr, TRUE,
+                          0, nullptr, nullptr, &startup, &m_process)) {
+        Fail("expected to start " + m_strCommandLine + ", saw error " +
              std::to_string(::GetLastError()));
     }
-    ::CloseHandle(process.hThread);
-    const DWORD dwWait = ::WaitForSingleObject(process.hProcess, REMOTE_TIMEOUT_MS);
+    ::CloseHandle(m_process.hThread);
+    // Only the child writes to the pipes now, so that reading them ends when it does.
+    m_pPipes->out.CloseWriteEnd();
+    m_pPipes->err.CloseWriteEnd();
+}
+
+CRemoteProcess::~CRemoteProcess() {
+    if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+        ::TerminateProcess(m_process.hProcess, 1);
+    }
+    ::CloseHandle(m_process.hProcess);
+}
+
+CRemoteRun CRemoteProcess::Finish() {
+    const DWORD dwWait = ::WaitForSingleObject(m_process.hProcess, REMOTE_TIMEOUT_MS);
+    if (dwWait != WAIT_OBJECT_0) {
+        Fail("expected " + m_strCommandLine + " to end within " +
+             std::to_string(REMOTE_TIMEOUT_MS) + " ms, saw it running");
+    }
     DWORD dwExitCode = 0;
-    ::GetExitCodeProcess(process.hProcess, &dwExitCode);
-    if (dwWait != WAIT_OBJECT_0) {
-        ::TerminateProcess(process.hProcess, 1);
-    }
-    ::CloseHandle(process.hProcess);
-    if (dwWait != WAIT_OBJECT_0) {
-        Fail("expected " + strCommandLine + " to end within " + std::to_string(REMOTE_TIMEOUT_MS) +
-             " ms, saw it running");
-    }
-    return {dwExitCode, out.ReadAll(), err.ReadAll()};
+    ::GetExitCodeProcess(m_process.hProcess, &dwExitCode);
+    return {dwExitCode, m_pPipes->out.ReadAll(), m_pPipes->err.ReadAll()};
+}
+
+CRemoteRun RunRemote(const std::vector<std::string>& args) {
+    return CRemoteProcess(args).Finish();
+}
+
+std::string Describe(const CRemoteRun& run) {
+    return "exit code " + std::to_string(run.dwExitCode) + ", out " + remote::Quote(run.strOut) +
+           ", err " + remote::Quote(run.strErr);
 }
 
 } // namespace e2e

@@ -4,19 +4,42 @@
 
 #include <windows.h>
 
-#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
 struct CRemoteRun {
     DWORD dwExitCode;
-    std::string strOut;
+    std::string strOut; // UTF-8, as the remote writes to a pipe, with "\n" line ends
     std::string strErr;
 };
 
-// Runs nonagrid-remote.exe with these arguments, each quoted, and waits for it to end; fails
-// if it cannot be started or does not end in time.
-CRemoteRun RunRemote(std::initializer_list<std::string> args);
+// nonagrid-remote.exe started with these arguments (UTF-8, each quoted, passed on as the
+// wide command line a prompt gives), so that several can run at once.
+class CRemoteProcess {
+public:
+    // Fails if it cannot be started.
+    explicit CRemoteProcess(const std::vector<std::string>& args);
+    virtual ~CRemoteProcess();
+    CRemoteProcess(const CRemoteProcess&) = delete;
+    CRemoteProcess& operator=(const CRemoteProcess&) = delete;
+
+    // Waits for it to end; fails if it does not end in time.
+    CRemoteRun Finish();
+
+private:
+    struct CPipes;
+    std::unique_ptr<CPipes> m_pPipes;
+    PROCESS_INFORMATION m_process;
+    std::string m_strCommandLine;
+};
+
+// Runs nonagrid-remote.exe with these arguments and waits for it to end.
+CRemoteRun RunRemote(const std::vector<std::string>& args);
+
+// For a failure text: the exit code and both outputs.
+std::string Describe(const CRemoteRun& run);
 
 } // namespace e2e

@@ -1,11 +1,13 @@
 // nonagrid-remote.exe on a running Nonagrid: puzzles typed in each format and read back, bad
-// puzzles refused without touching a cell, solves waited for, and the exit codes that tell a
-// script what happened.
+// puzzles refused without touching a cell, solves waited for, a running solve and an open box
+// left alone, two remotes at once, and the exit codes that tell a script what happened.
 #include "RemoteRun.h"
 #include "SolvingTest.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
+#include <vector>
 
 namespace e2e {
 
@@ -28,42 +30,112 @@ constexpr char WORKED_EXAMPLE_BOXED[] = "# worked example\n"
                                         ". 1 . | 9 . 6 | . 4 7\n"
                                         "7 4 5 | 8 2 . | 3 6 .\n";
 
-// A file in the temporary folder holding strText, removed with this object.
+constexpr char WORKED_EXAMPLE_SOLVED[] =
+    "Puzzle is Solved\n"
+    "458192736637485912129673854596347128381269475274518693962734581813956247745821369\n";
+
+// The system menu's About entry, as the program appends it.
+constexpr WPARAM IDM_ABOUTBOX = 0x0010;
+
+std::wstring Widen(const std::string& strUtf8) {
+    const int nSize = static_cast<int>(strUtf8.size());
+    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, nullptr, 0);
+    std::wstring strWide(static_cast<size_t>(nWide), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, &strWide[0], nWide);
+    return strWide;
+}
+
+// How a puzzle file's text is stored, as editors save it.
+enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+std::string Encode(const std::string& strText, Encoding nEncoding) {
+    if (nEncoding == Encoding::Utf8) {
+        return strText;
+    }
+    const bool bLittle = nEncoding == Encoding::Utf16LittleEndian;
+    std::string strBytes = bLittle ? "\xFF\xFE" : "\xFE\xFF";
+    for (const wchar_t ch : Widen(strText)) {
+        const char lo = static_cast<char>(ch & 0xFF);
+        const char hi = static_cast<char>(ch >> 8);
+        strBytes += bLittle ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return strBytes;
+}
+
+// A file in the temporary folder holding strBytes, removed with this object; its name is
+// strName (UTF-8), or one the system makes up.
 class CTextFile {
 public:
-    explicit CTextFile(const std::string& strText) {
-        char szDir[MAX_PATH] = "";
-        char szPath[MAX_PATH] = "";
-        ::GetTempPathA(sizeof szDir, szDir);
-        ::GetTempFileNameA(szDir, "pzl", 0, szPath);
-        m_strPath = szPath;
-        FILE* pFile = std::fopen(szPath, "wb");
-        if (pFile == nullptr) {
-            Fail("expected to write " + m_strPath);
+    explicit CTextFile(const std::string& strBytes, const std::string& strName = "") {
+        wchar_t szDir[MAX_PATH] = L"";
+        wchar_t szPath[MAX_PATH] = L"";
+        ::GetTempPathW(MAX_PATH, szDir);
+        if (strName.empty()) {
+            ::GetTempFileNameW(szDir, L"pzl", 0, szPath);
+            m_strPath = szPath;
+        } else {
+            m_strPath = szDir + Widen(strName);
         }
-        std::fwrite(strText.data(), 1, strText.size(), pFile);
-        std::fclose(pFile);
+        const HANDLE hFile = ::CreateFileW(m_strPath.c_str(), GENERIC_WRITE, 0, nullptr,
+                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD dwWritten = 0;
+        if (hFile == INVALID_HANDLE_VALUE ||
+            !::WriteFile(hFile, strBytes.data(), static_cast<DWORD>(strBytes.size()), &dwWritten,
+                         nullptr)) {
+            Fail("expected to write a temporary file, saw error " +
+                 std::to_string(::GetLastError()));
+        }
+        ::CloseHandle(hFile);
     }
-    ~CTextFile() { ::DeleteFileA(m_strPath.c_str()); }
-    const std::string& Path() const { return m_strPath; }
+    ~CTextFile() { ::DeleteFileW(m_strPath.c_str()); }
+    // UTF-8, as the remote's command line is written here.
+    std::string Path() const {
+        const int nSize = static_cast<int>(m_strPath.size());
+        const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, m_strPath.data(), nSize, nullptr, 0,
+                                                 nullptr, nullptr);
+        std::string strPath(static_cast<size_t>(nBytes), '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, m_strPath.data(), nSize, &strPath[0], nBytes, nullptr,
+                              nullptr);
+        return strPath;
+    }
 
 private:
-    std::string m_strPath;
+    std::wstring m_strPath;
 };
 
-std::string Describe(const CRemoteRun& run) {
-    return "exit code " + std::to_string(run.dwExitCode) + ", out " + Quote(run.strOut) + ", err " +
-           Quote(run.strErr);
+// PaintNow on a thread of its own, so that a wait without a bound cannot hold the test.
+struct CPaintCall {
+    HWND hWnd;
+    bool bNoAnswer; // it failed, saying that the window did not answer
+};
+
+DWORD WINAPI PaintOnItsOwnThread(LPVOID pParam) {
+    auto* pCall = static_cast<CPaintCall*>(pParam);
+    try {
+        remote::PaintNow(pCall->hWnd);
+    } catch (const remote::CRemoteError& error) {
+        pCall->bNoAnswer = error.Fault() == remote::RemoteFault::NoAnswer;
+    }
+    return 0;
+}
+
+bool Holds(const std::string& strText, const std::string& strPart) {
+    return strText.find(strPart) != std::string::npos;
 }
 
 } // namespace
 
 class Remote : public CSolvingTest {};
 
+// Where the puzzle is given: on the command line, or in a file.
+enum class Given { Argument, File };
+
 struct FormatCase {
     const char* pszName;
     const char* pszText;
-    bool bInFile;
+    Given nGiven;
+    Encoding nEncoding;
+    const char* pszFileName; // UTF-8; null for one the system makes up
 };
 
 void PrintTo(const FormatCase& format, std::ostream* pOut) {
@@ -76,9 +148,11 @@ TEST_P(RemoteType, TypesThePuzzleAndReadGivesItBack) {
     const FormatCase& format = GetParam();
     // A full grid first, so that the empty cells must be blanked.
     Type(Puzzle("worked-example-solution"));
-    const CTextFile file(format.pszText);
+    const CTextFile file(Encode(format.pszText, format.nEncoding),
+                         format.pszFileName ? format.pszFileName : "");
 
-    const CRemoteRun type = RunRemote({"type", format.bInFile ? file.Path() : format.pszText});
+    const CRemoteRun type =
+        RunRemote({"type", format.nGiven == Given::File ? file.Path() : format.pszText});
     ASSERT_EQ(0u, type.dwExitCode) << Describe(type);
     EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Cells()));
 
@@ -88,16 +162,26 @@ TEST_P(RemoteType, TypesThePuzzleAndReadGivesItBack) {
         << "the cells, then the bar at its first position, and no box";
 }
 
+constexpr Encoding UTF8 = Encoding::Utf8;
+
 INSTANTIATE_TEST_SUITE_P(
     , RemoteType,
-    testing::Values(FormatCase{"LineWithDots", WORKED_EXAMPLE_LINE, false},
-                    FormatCase{"LineWithZeros",
-                               "408100730037400900009073800006307100001269070074518000900704000"
-                               "010906047745820360",
-                               false},
-                    FormatCase{"NineLinesBoxed", WORKED_EXAMPLE_BOXED, false},
-                    FormatCase{"FileOfOneLine", WORKED_EXAMPLE_LINE, true},
-                    FormatCase{"FileOfNineLinesBoxed", WORKED_EXAMPLE_BOXED, true}),
+    testing::Values(
+        FormatCase{"LineWithDots", WORKED_EXAMPLE_LINE, Given::Argument, UTF8, nullptr},
+        FormatCase{"LineWithZeros",
+                   "408100730037400900009073800006307100001269070074518000900704000010906047745820"
+                   "360",
+                   Given::Argument, UTF8, nullptr},
+        FormatCase{"NineLinesBoxed", WORKED_EXAMPLE_BOXED, Given::Argument, UTF8, nullptr},
+        FormatCase{"FileOfOneLine", WORKED_EXAMPLE_LINE, Given::File, UTF8, nullptr},
+        FormatCase{"FileOfNineLinesBoxed", WORKED_EXAMPLE_BOXED, Given::File, UTF8, nullptr},
+        // Outside any ANSI code page: Cyrillic and Japanese.
+        FormatCase{"FileWithAUnicodeName", WORKED_EXAMPLE_LINE, Given::File, UTF8,
+                   "\xD1\x81\xD1\x83\xD0\xB4\xD0\xBE\xD0\xBA\xD1\x83-\xE6\x95\xB0\xE7\x8B\xAC.txt"},
+        FormatCase{"FileInUtf16LittleEndian", WORKED_EXAMPLE_BOXED, Given::File,
+                   Encoding::Utf16LittleEndian, nullptr},
+        FormatCase{"FileInUtf16BigEndian", WORKED_EXAMPLE_BOXED, Given::File,
+                   Encoding::Utf16BigEndian, nullptr}),
     testing::PrintToStringParamName());
 
 struct BadPuzzleCase {
@@ -120,7 +204,7 @@ TEST_P(RemoteBadPuzzle, IsRefusedAndNoCellIsTouched) {
 
     const CRemoteRun run = RunRemote({"type", bad.pszText});
     EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
-    EXPECT_NE(std::string::npos, run.strErr.find(bad.pszMessage)) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, bad.pszMessage)) << Describe(run);
     EXPECT_TRUE(SameTexts(typed, Cells()));
 }
 
@@ -135,7 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadPuzzleCase{"NineLinesOfOddLength",
                       "4.81..73.\n.374..9..\n..9.738..\n..63.71..\n..1269.7.\n.74518...\n"
                       "9..7.4...\n.1.9.6.4\n774582.36.\n",
-                      "9 cell symbols needed on line 8, 8 found"}),
+                      "9 cell symbols needed on line 8, 8 found"},
+        // Digits are ASCII digits, on the command line as in a file: the fullwidth six is
+        // named as typed.
+        BadPuzzleCase{"FullwidthDigit",
+                      "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.477"
+                      "4582.3\xEF\xBC\x96.",
+                      "Bad symbol '\xEF\xBC\x96' (U+FF16) at line 1, column 80"},
+        // Names of devices, with or without an extension, and a folder: said at once, where
+        // reading them would wait for good or fail as a text.
+        BadPuzzleCase{"DeviceName", "COM1", "COM1: a device"},
+        BadPuzzleCase{"DeviceNameWithAnExtension", "aux.txt", "aux.txt: a device"},
+        BadPuzzleCase{"Folder", "C:\\windows", "C:\\windows: a folder, not a file"}),
     testing::PrintToStringParamName());
 
 TEST_F(Remote, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
@@ -201,7 +296,7 @@ TEST_F(Remote, AProcessWithoutTheWindowExitsTwo) {
     const CRemoteRun run =
         RunRemote({"--pid", std::to_string(::GetCurrentProcessId()), "type", WORKED_EXAMPLE_LINE});
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
-    EXPECT_NE(std::string::npos, run.strErr.find("has no Nonagrid window")) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, "has no Nonagrid window")) << Describe(run);
     EXPECT_TRUE(SameTexts(CellTexts{}, Cells()));
 }
 
@@ -216,13 +311,272 @@ TEST_F(Remote, AWindowThatStopsAnsweringExitsFour) {
     ::ResumeThread(hThread);
     ::CloseHandle(hThread);
     EXPECT_EQ(4u, run.dwExitCode) << Describe(run);
-    EXPECT_NE(std::string::npos, run.strErr.find("stopped answering")) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, "Nonagrid did not answer within 5 seconds (expected"))
+        << Describe(run);
 }
+
+// A paint pending when the program's thread stops: painting it from outside fails within the
+// bound of every other call rather than waiting for the thread.
+TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
+    CPaintCall call = {Main().GetHwnd(), false};
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
+    const HANDLE hProgram = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
+    ASSERT_NE(nullptr, hProgram) << "error " << ::GetLastError();
+    ASSERT_NE(static_cast<DWORD>(-1), ::SuspendThread(hProgram)) << "error " << ::GetLastError();
+    ::InvalidateRect(Main().GetHwnd(), nullptr, TRUE);
+    const HANDLE hCaller = ::CreateThread(nullptr, 0, PaintOnItsOwnThread, &call, 0, nullptr);
+    // Twice the bound, so that only a wait without one fails here.
+    const DWORD dwWait = ::WaitForSingleObject(hCaller, 2 * TIMEOUT_MS);
+    ::ResumeThread(hProgram);
+    ::WaitForSingleObject(hCaller, 2 * TIMEOUT_MS);
+    ::CloseHandle(hCaller);
+    ::CloseHandle(hProgram);
+    EXPECT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), dwWait) << "PaintNow still waiting";
+    EXPECT_TRUE(call.bNoAnswer);
+}
+
+TEST_F(Remote, ListGivesTheProcessIdThatPidTakes) {
+    const CRemoteRun list = RunRemote({"list"});
+    ASSERT_EQ(0u, list.dwExitCode) << Describe(list);
+    const std::string strPid = std::to_string(App().GetId());
+    EXPECT_EQ(0u, list.strOut.find(strPid + "\tstarted ")) << Describe(list);
+    EXPECT_EQ(1, std::count(list.strOut.begin(), list.strOut.end(), '\n')) << Describe(list);
+
+    const CRemoteRun read = RunRemote({"--pid", strPid, "read"});
+    EXPECT_EQ(0u, read.dwExitCode) << Describe(read);
+}
+
+// ---- A running solve is left to run
+
+// A slow solve of the hard puzzle, thousands of steps long: it is still running when the test
+// ends.
+class RemoteDuringASolve : public Remote {
+protected:
+    void SetUp() override {
+        Remote::SetUp();
+        Type(Puzzle("hard-17"));
+        SelectSpeed(IDC_SPEED_SLOW);
+        Solve();
+        const CellTexts given = TextsOf(Puzzle("hard-17"));
+        ASSERT_TRUE(WaitUntil([&] { return Cells() != given; })) << "no step was taken";
+    }
+};
+
+struct RunningSolveCase {
+    const char* pszName;
+    std::vector<std::string> args;
+    DWORD dwExitCode;
+    const char* pszMessage; // what the error output must hold
+};
+
+void PrintTo(const RunningSolveCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteRunningSolve : public RemoteDuringASolve,
+                           public testing::WithParamInterface<RunningSolveCase> {};
+
+TEST_P(RemoteRunningSolve, IsRefusedSayingWhatWouldHappen) {
+    const RunningSolveCase& c = GetParam();
+    const CRemoteRun run = RunRemote(c.args);
+    EXPECT_EQ(c.dwExitCode, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
+    EXPECT_FALSE(SameTexts(TextsOf(Puzzle("worked-example")), Cells())) << "typed after all";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RemoteRunningSolve,
+    testing::Values(
+        RunningSolveCase{"Type",
+                         {"type", WORKED_EXAMPLE_LINE},
+                         1,
+                         "a solve is running, and its next step would write over the typed cells"},
+        RunningSolveCase{"SolveWait",
+                         {"solve", "fast", "--wait"},
+                         1,
+                         "a solve is running: \"Solve it!\" now would restart it from the cells "
+                         "as they stand"},
+        // Asked for, the restart is the user's.
+        RunningSolveCase{"SolveRestart", {"solve", "--restart"}, 0, ""}),
+    testing::PrintToStringParamName());
+
+TEST_F(Remote, WaitGivesTheRunningSolvesOutcomeWithoutClicking) {
+    Type(Puzzle("worked-example"));
+    SelectSpeed(IDC_SPEED_MEDIUM);
+    Solve();
+    // The running solve keeps its speed; a click now would restart it with none, and no step
+    // would follow.
+    Settle();
+    SelectSpeed(0);
+
+    const CRemoteRun run = RunRemote({"wait"});
+    EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
+    EXPECT_EQ(WORKED_EXAMPLE_SOLVED, run.strOut);
+}
+
+TEST_F(Remote, WaitWithNoSolveRunningIsRefused) {
+    const CRemoteRun run = RunRemote({"wait"});
+    EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, "no solve is running and no outcome is shown")) << Describe(run);
+}
+
+// The hint box of "Hide Solution", clicked during the run, is not the solve's outcome.
+TEST_F(Remote, SolveWaitLeavesABoxThatOpensDuringTheRunToTheUser) {
+    Type(Puzzle("worked-example"));
+    CRemoteProcess solve({"solve", "medium", "--wait"});
+    const CellTexts given = TextsOf(Puzzle("worked-example"));
+    ASSERT_TRUE(WaitUntil([&] { return Cells() != given; }, START_TIMEOUT_MS));
+    Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = WaitForMessage();
+
+    const CRemoteRun run = solve.Finish();
+    EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
+    EXPECT_EQ(WORKED_EXAMPLE_SOLVED, run.strOut);
+    EXPECT_TRUE(::IsWindowVisible(hint.hBox)) << "the hint is the user's to close";
+}
+
+// ---- A box the user would have to close first
+
+enum class OpenBox { About, Info, Error };
+
+struct OpenBoxCase {
+    const char* pszName;
+    OpenBox nBox;
+    std::vector<std::string> args;
+    const char* pszMessage;
+};
+
+void PrintTo(const OpenBoxCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteUnderABox : public Remote, public testing::WithParamInterface<OpenBoxCase> {
+protected:
+    void Open(OpenBox nBox) const {
+        switch (nBox) {
+        case OpenBox::About:
+            Main().SysCommand(IDM_ABOUTBOX);
+            WaitForBox(ABOUT_CAPTION);
+            break;
+        case OpenBox::Info:
+            Click(IDC_INFO);
+            WaitForBox(INFO_CAPTION);
+            break;
+        case OpenBox::Error:
+            SelectSpeed(0);
+            Solve();
+            WaitForMessage();
+            break;
+        }
+    }
+};
+
+TEST_P(RemoteUnderABox, IsRefusedNamingTheBox) {
+    const OpenBoxCase& c = GetParam();
+    CellTexts typed = TextsOf(Puzzle("easy"));
+    typed[40] = "x5";
+    Type(typed);
+    SelectSpeed(IDC_SPEED_FAST);
+    Open(c.nBox);
+
+    const CRemoteRun run = RunRemote(c.args);
+    EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
+    // A fast solve started behind the box would have taken many steps by now.
+    ::Sleep(SOLVE_WATCH_MS);
+    EXPECT_TRUE(SameTexts(typed, Cells()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RemoteUnderABox,
+    testing::Values(
+        OpenBoxCase{"TypeUnderTheAboutBox",
+                    OpenBox::About,
+                    {"type", WORKED_EXAMPLE_LINE},
+                    "Nonagrid shows the box \"About Nonagrid\": close it first, then type again"},
+        OpenBoxCase{"SolveUnderTheInfoBox",
+                    OpenBox::Info,
+                    {"solve", "fast"},
+                    "Nonagrid shows the box \"Info\": close it first, then solve again"},
+        OpenBoxCase{"TypeUnderAnErrorBox",
+                    OpenBox::Error,
+                    {"type", WORKED_EXAMPLE_LINE},
+                    "Nonagrid shows the message \"ERROR - Bad Cell Data in Spot [4] [4]\""}),
+    testing::PrintToStringParamName());
+
+// ---- Two remotes at once
+
+// Rounds of two types and then two solves started together. The two types both type; of the
+// two solves one clicks and the other finds that solve running or its outcome shown. No round
+// may end in "did not answer": the window answers throughout.
+TEST_F(Remote, TwoAtOnceLeaveEachOtherAlone) {
+    for (int nRound = 0; nRound < 5; ++nRound) {
+        SCOPED_TRACE("round " + std::to_string(nRound));
+        CRemoteProcess firstType({"type", WORKED_EXAMPLE_LINE});
+        CRemoteProcess secondType({"type", WORKED_EXAMPLE_LINE});
+        for (const CRemoteRun& run : {firstType.Finish(), secondType.Finish()}) {
+            EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
+        }
+        ASSERT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Cells()));
+
+        CRemoteProcess firstSolve({"solve", "fast", "--wait"});
+        CRemoteProcess secondSolve({"solve", "fast", "--wait"});
+        int nSolved = 0;
+        for (const CRemoteRun& run : {firstSolve.Finish(), secondSolve.Finish()}) {
+            if (run.dwExitCode == 0) {
+                ++nSolved;
+                EXPECT_EQ(WORKED_EXAMPLE_SOLVED, run.strOut);
+            } else {
+                EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+                EXPECT_TRUE(Holds(run.strErr, "a solve is running") ||
+                            Holds(run.strErr, "Nonagrid shows the message \"Puzzle is Solved\""))
+                    << Describe(run);
+            }
+        }
+        EXPECT_EQ(1, nSolved);
+        for (HWND hBox : Session().MessageBoxes()) {
+            Session().CloseBox(hBox);
+        }
+    }
+}
+
+struct CommandLineCase {
+    const char* pszName;
+    std::vector<std::string> args;
+    const char* pszMessage;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteCommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(RemoteCommandLine, IsRefusedWithWhatIsWrong) {
+    const CommandLineCase& c = GetParam();
+    const CRemoteRun run = RunRemote(c.args);
+    EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RemoteCommandLine,
+    testing::Values(
+        CommandLineCase{"PidPastTheLargest",
+                        {"--pid", "4294967296", "read"},
+                        "--pid needs a Windows process id, 1 to 4294967295"},
+        CommandLineCase{"PidInFullwidthDigits",
+                        {"--pid", "\xEF\xBC\x91\xEF\xBC\x92", "read"},
+                        "--pid needs a Windows process id, 1 to 4294967295 in digits 0 to 9 "
+                        "(nonagrid-remote list shows them), not \"\xEF\xBC\x91\xEF\xBC\x92\""},
+        CommandLineCase{"PidTwice", {"--pid", "1", "--pid", "2", "read"}, "--pid is given twice"},
+        CommandLineCase{"WaitTwice", {"solve", "--wait", "--wait"}, "unexpected \"--wait\""}),
+    testing::PrintToStringParamName());
 
 TEST(RemoteWithoutNonagrid, ExitsTwo) {
     const CRemoteRun run = RunRemote({"read"});
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
-    EXPECT_NE(std::string::npos, run.strErr.find("no Nonagrid window is open")) << Describe(run);
+    EXPECT_TRUE(Holds(run.strErr, "no Nonagrid window is open")) << Describe(run);
 }
 
 } // namespace e2e

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to ReadPuzzleText as a whole text and checks it against a plain statement
 // of the rules written here: split into lines, drop the byte order mark, the comment lines, white
-// space and layout, then judge the symbols left and the lines they lie on. Checks the verdict,
+// space and layout, then judge the symbols left and the lines they lie on; a bad symbol outside
+// ASCII is taken apart by the Unicode standard's table of UTF-8 sequences. Checks the verdict,
 // every field of the error, the exact message, the grid read and that a refused text leaves the
 // grid alone. The input buffer is exactly as long as the text, so reading past it is caught.
 
@@ -39,16 +40,67 @@ Verdict Refused(PuzzleTextFault nKind) {
     return v;
 }
 
-Verdict BadSymbol(unsigned char ch, std::size_t nLine, std::size_t nColumn) {
+// The well-formed UTF-8 sequences of more than one byte, as the Unicode standard's table 3-7
+// lists them: the range of each byte.
+struct Utf8Row {
+    int nBytes;
+    unsigned char ranges[4][2];
+};
+const Utf8Row UTF8_ROWS[] = {
+    {2, {{0xC2, 0xDF}, {0x80, 0xBF}}},
+    {3, {{0xE0, 0xE0}, {0xA0, 0xBF}, {0x80, 0xBF}}},
+    {3, {{0xE1, 0xEC}, {0x80, 0xBF}, {0x80, 0xBF}}},
+    {3, {{0xED, 0xED}, {0x80, 0x9F}, {0x80, 0xBF}}},
+    {3, {{0xEE, 0xEF}, {0x80, 0xBF}, {0x80, 0xBF}}},
+    {4, {{0xF0, 0xF0}, {0x90, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}}},
+    {4, {{0xF1, 0xF3}, {0x80, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}}},
+    {4, {{0xF4, 0xF4}, {0x80, 0x8F}, {0x80, 0xBF}, {0x80, 0xBF}}},
+};
+
+// The bytes of the well-formed sequence at the start of strRest, or 0 for none.
+int SequenceLength(const std::string& strRest) {
+    for (const Utf8Row& row : UTF8_ROWS) {
+        bool bMatch = strRest.size() >= static_cast<std::size_t>(row.nBytes);
+        for (int i = 0; bMatch && i < row.nBytes; ++i) {
+            const unsigned char ch = static_cast<unsigned char>(strRest[i]);
+            bMatch = ch >= row.ranges[i][0] && ch <= row.ranges[i][1];
+        }
+        if (bMatch) {
+            return row.nBytes;
+        }
+    }
+    return 0;
+}
+
+// The code point of a well-formed sequence of nBytes.
+unsigned long CodePoint(const std::string& strRest, int nBytes) {
+    static const unsigned char s_leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    unsigned long nCode = static_cast<unsigned char>(strRest[0]) & s_leadBits[nBytes];
+    for (int i = 1; i < nBytes; ++i) {
+        nCode = nCode * 64 + (static_cast<unsigned char>(strRest[i]) - 0x80);
+    }
+    return nCode;
+}
+
+// strRest: the line from the bad symbol on.
+Verdict BadSymbol(const std::string& strRest, std::size_t nLine, std::size_t nColumn) {
     Verdict v = Refused(PuzzleTextFault::BadSymbol);
     v.error.nLine = nLine;
     v.error.nColumn = nColumn;
-    v.error.chBad = ch;
+    const unsigned char ch = static_cast<unsigned char>(strRest[0]);
+    const int nBytes = ch < 0x80 ? 1 : SequenceLength(strRest);
+    v.error.bBadByte = nBytes == 0;
+    v.error.nBad = nBytes > 1 ? CodePoint(strRest, nBytes) : ch;
     std::string strShown;
-    if (std::isgraph(ch)) {
+    if (nBytes == 1 && std::isgraph(ch)) {
         strShown = std::string("'") + static_cast<char>(ch) + "'";
-    } else {
+    } else if (nBytes <= 1) {
         strShown = Format("(byte 0x%02lX)", ch);
+    } else if (v.error.nBad < 0xA0) {
+        strShown = Format("(U+%04lX)", v.error.nBad);
+    } else {
+        strShown = "'" + strRest.substr(0, static_cast<std::size_t>(nBytes)) + "'" +
+                   Format(" (U+%04lX)", v.error.nBad);
     }
     v.strMessage =
         "Bad symbol " + strShown + Format(" at line %lu, column %lu: ", nLine, nColumn) + RULE;
@@ -96,7 +148,7 @@ Verdict Reference(std::string strText) {
                 continue;
             }
             if (!std::isdigit(ch) && ch != '.') {
-                return BadSymbol(ch, i + 1, j + 1);
+                return BadSymbol(lines[i].substr(j), i + 1, j + 1);
             }
             strCells.push_back(static_cast<char>(ch));
             ++nOnLine;
@@ -142,14 +194,15 @@ Verdict Reference(std::string strText) {
 
 [[noreturn]] void Fail(const char* pszWhat, const Verdict& expected, const PuzzleTextError& error) {
     std::fprintf(stderr,
-                 "puzzle text fuzzer: %s\n expected ok %d kind %d line %zu column %zu bad %d "
-                 "symbols %zu lines %zu \"%s\"\n got kind %d line %zu column %zu bad %d symbols "
-                 "%zu lines %zu \"%.160s\"\n",
+                 "puzzle text fuzzer: %s\n expected ok %d kind %d line %zu column %zu bad %lX "
+                 "(byte %d) symbols %zu lines %zu \"%s\"\n got kind %d line %zu column %zu bad "
+                 "%lX (byte %d) symbols %zu lines %zu \"%.176s\"\n",
                  pszWhat, expected.bOk, static_cast<int>(expected.error.nKind),
-                 expected.error.nLine, expected.error.nColumn, expected.error.chBad,
-                 expected.error.nSymbols, expected.error.nLines, expected.strMessage.c_str(),
-                 static_cast<int>(error.nKind), error.nLine, error.nColumn, error.chBad,
-                 error.nSymbols, error.nLines, error.szMessage);
+                 expected.error.nLine, expected.error.nColumn, expected.error.nBad,
+                 expected.error.bBadByte, expected.error.nSymbols, expected.error.nLines,
+                 expected.strMessage.c_str(), static_cast<int>(error.nKind), error.nLine,
+                 error.nColumn, error.nBad, error.bBadByte, error.nSymbols, error.nLines,
+                 error.szMessage);
     std::abort();
 }
 
@@ -180,8 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
         Fail("changed the grid of a refused text", expected, error);
     }
     if (error.nKind != expected.error.nKind || error.nLine != expected.error.nLine ||
-        error.nColumn != expected.error.nColumn || error.chBad != expected.error.chBad ||
-        error.nSymbols != expected.error.nSymbols || error.nLines != expected.error.nLines ||
+        error.nColumn != expected.error.nColumn || error.nBad != expected.error.nBad ||
+        error.bBadByte != expected.error.bBadByte || error.nSymbols != expected.error.nSymbols ||
+        error.nLines != expected.error.nLines ||
         std::strncmp(error.szMessage, expected.strMessage.c_str(), sizeof error.szMessage) != 0 ||
         std::memchr(error.szMessage, '\0', sizeof error.szMessage) == nullptr) {
         Fail("reported the fault otherwise than the rules say", expected, error);

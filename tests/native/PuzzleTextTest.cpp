@@ -134,7 +134,8 @@ struct FaultCase {
     PuzzleTextFault nKind;
     std::size_t nLine;
     std::size_t nColumn;
-    unsigned char chBad;
+    unsigned long nBad;
+    bool bBadByte;
     std::size_t nSymbols;
     std::size_t nLines;
     const char* pszMessage;
@@ -155,7 +156,8 @@ TEST_P(PuzzleFault, SaysWhatAndWhereLeavingTheGrid) {
     EXPECT_EQ(error.nKind, c.nKind);
     EXPECT_EQ(error.nLine, c.nLine);
     EXPECT_EQ(error.nColumn, c.nColumn);
-    EXPECT_EQ(error.chBad, c.chBad);
+    EXPECT_EQ(error.nBad, c.nBad);
+    EXPECT_EQ(error.bBadByte, c.bBadByte);
     EXPECT_EQ(error.nSymbols, c.nSymbols);
     EXPECT_EQ(error.nLines, c.nLines);
     EXPECT_EQ(grid, Untouched());
@@ -175,20 +177,34 @@ const PuzzleTextFault LENGTH = PuzzleTextFault::LineLength;
 INSTANTIATE_TEST_SUITE_P(
     BadSymbols, PuzzleFault,
     testing::Values(
-        FaultCase{"LetterInOneLine", WorkedLineWith(4, "x"), BAD, 1, 5, 'x', 0, 0, "Bad symbol 'x' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"OnlyTheFirstOfTwo", WorkedLineWith(80, "*").replace(10, 1, "?"), BAD, 1, 11, '?', 0, 0, "Bad symbol '?' at line 1, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"LetterInOneLine", WorkedLineWith(4, "x"), BAD, 1, 5, 'x', false, 0, 0, "Bad symbol 'x' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"OnlyTheFirstOfTwo", WorkedLineWith(80, "*").replace(10, 1, "?"), BAD, 1, 11, '?', false, 0, 0, "Bad symbol '?' at line 1, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // Comment lines and layout count in the place; a CR is white space.
-        FaultCase{"InADrawnGrid", "# The worked example\r\n4 . 8 | 1 . . | 7 3 .\r\n. 3 7 | 4 _ . | 9 . .\r\n", BAD, 3, 11, '_', 0, 0, "Bad symbol '_' at line 3, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"AfterOldMacLineEnds", "# The worked example\r4.81\r..x", BAD, 3, 3, 'x', 0, 0, "Bad symbol 'x' at line 3, column 3: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"AfterTabs", "\t\t5x", BAD, 1, 4, 'x', 0, 0, "Bad symbol 'x' at line 1, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"InADrawnGrid", "# The worked example\r\n4 . 8 | 1 . . | 7 3 .\r\n. 3 7 | 4 _ . | 9 . .\r\n", BAD, 3, 11, '_', false, 0, 0, "Bad symbol '_' at line 3, column 11: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"AfterOldMacLineEnds", "# The worked example\r4.81\r..x", BAD, 3, 3, 'x', false, 0, 0, "Bad symbol 'x' at line 3, column 3: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"AfterTabs", "\t\t5x", BAD, 1, 4, 'x', false, 0, 0, "Bad symbol 'x' at line 1, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // A comment mark counts only first on its line.
-        FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', 0, 0, "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"CommentMarkAfterLayout", "|# 4.81..73.", BAD, 1, 2, '#', 0, 0, "Bad symbol '#' at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_LINE, BAD, 1, 10, '\0', 0, 0, "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"AccentedLetter", "\n\n ..\xE9", BAD, 3, 4, 0xE9, 0, 0, "Bad symbol (byte 0xE9) at line 3, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_LINE, BAD, 2, 1, 0xEF, 0, 0, "Bad symbol (byte 0xEF) at line 2, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', false, 0, 0, "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"CommentMarkAfterLayout", "|# 4.81..73.", BAD, 1, 2, '#', false, 0, 0, "Bad symbol '#' at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_LINE, BAD, 1, 10, '\0', false, 0, 0, "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        // UTF-8: a character outside ASCII is named as typed, with its code point.
+        FaultCase{"AccentedLetter", "\n\n ..\xC3\xA9", BAD, 3, 4, 0xE9, false, 0, 0, "Bad symbol '\xC3\xA9' (U+00E9) at line 3, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"FullwidthDigit", WorkedLineWith(79, "\xEF\xBC\x96"), BAD, 1, 80, 0xFF16, false, 0, 0, "Bad symbol '\xEF\xBC\x96' (U+FF16) at line 1, column 80: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"CharacterOutsideTheBasicPlane", "4.\xF0\x9F\x98\x80", BAD, 1, 3, 0x1F600, false, 0, 0, "Bad symbol '\xF0\x9F\x98\x80' (U+1F600) at line 1, column 3: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"NoBreakSpace", "4\xC2\xA0.", BAD, 1, 2, 0xA0, false, 0, 0, "Bad symbol '\xC2\xA0' (U+00A0) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"ControlCharacterOutsideAscii", "4\xC2\x85.", BAD, 1, 2, 0x85, false, 0, 0, "Bad symbol (U+0085) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_LINE, BAD, 2, 1, 0xFEFF, false, 0, 0, "Bad symbol '\xEF\xBB\xBF' (U+FEFF) at line 2, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        // Bytes that begin no well-formed character are named as bytes.
+        FaultCase{"Latin1Letter", "\n\n ..\xE9.", BAD, 3, 4, 0xE9, true, 0, 0, "Bad symbol (byte 0xE9) at line 3, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"Utf16ByteOrderMark", "\xFF\xFE" "4\0.\0"s, BAD, 1, 1, 0xFF, true, 0, 0, "Bad symbol (byte 0xFF) at line 1, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"OverlongSlash", "4\xC0\xAF", BAD, 1, 2, 0xC0, true, 0, 0, "Bad symbol (byte 0xC0) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"Surrogate", "4\xED\xA0\x80", BAD, 1, 2, 0xED, true, 0, 0, "Bad symbol (byte 0xED) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"PastTheLastCodePoint", "4\xF4\x90\x80\x80", BAD, 1, 2, 0xF4, true, 0, 0, "Bad symbol (byte 0xF4) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"CutShortByTheLineEnd", "4\xE2\x82\n", BAD, 1, 2, 0xE2, true, 0, 0, "Bad symbol (byte 0xE2) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"CutShortByTheEnd", "4\xE2\x82"s, BAD, 1, 2, 0xE2, true, 0, 0, "Bad symbol (byte 0xE2) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"LoneContinuationByte", "4\x80", BAD, 1, 2, 0x80, true, 0, 0, "Bad symbol (byte 0x80) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // A bad symbol is reported even when the count is wrong too.
-        FaultCase{"BeforeACountFault", "123 abc", BAD, 1, 5, 'a', 0, 0, "Bad symbol 'a' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"}),
+        FaultCase{"BeforeACountFault", "123 abc", BAD, 1, 5, 'a', false, 0, 0, "Bad symbol 'a' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"}),
     CaseName<FaultCase>);
 // clang-format on
 
@@ -196,17 +212,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PuzzleFault,
     testing::Values(
-        FaultCase{"Empty", "", COUNT, 0, 0, 0, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"OnlyCommentsAndLayout", "# 4.81..73.\n+---+\n | \n", COUNT, 0, 0, 0, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"OneShort", std::string(WORKED_LINE, 80), COUNT, 0, 0, 0, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"OneOver", WorkedLineWith(0, "45"), COUNT, 0, 0, 0, 82, 0, "81 cell symbols needed, 82 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"TwoPuzzles", WORKED_LINE + "\n"s + WORKED_LINE, COUNT, 0, 0, 0, 162, 0, "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"NineLinesOneShort", WorkedRows("\n").erase(40, 1), COUNT, 0, 0, 0, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"ThreeLinesOf27", WorkedRows(" ").replace(29, 1, "\n").replace(59, 1, "\n"), LINES, 0, 0, 0, 81, 3, "The 81 cell symbols lie on 3 lines: write them on one line, or on 9 lines of 9"},
-        FaultCase{"LastSymbolOnALineOfItsOwn", WorkedLineWith(80, "\n."), LINES, 0, 0, 0, 81, 2, "The 81 cell symbols lie on 2 lines: write them on one line, or on 9 lines of 9"},
-        FaultCase{"TenLines", WorkedRows("\n").replace(4, 0, "\n"), LINES, 0, 0, 0, 81, 10, "The 81 cell symbols lie on 10 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"Empty", "", COUNT, 0, 0, 0, false, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OnlyCommentsAndLayout", "# 4.81..73.\n+---+\n | \n", COUNT, 0, 0, 0, false, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OneShort", std::string(WORKED_LINE, 80), COUNT, 0, 0, 0, false, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OneOver", WorkedLineWith(0, "45"), COUNT, 0, 0, 0, false, 82, 0, "81 cell symbols needed, 82 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"TwoPuzzles", WORKED_LINE + "\n"s + WORKED_LINE, COUNT, 0, 0, 0, false, 162, 0, "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"NineLinesOneShort", WorkedRows("\n").erase(40, 1), COUNT, 0, 0, 0, false, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"ThreeLinesOf27", WorkedRows(" ").replace(29, 1, "\n").replace(59, 1, "\n"), LINES, 0, 0, 0, false, 81, 3, "The 81 cell symbols lie on 3 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"LastSymbolOnALineOfItsOwn", WorkedLineWith(80, "\n."), LINES, 0, 0, 0, false, 81, 2, "The 81 cell symbols lie on 2 lines: write them on one line, or on 9 lines of 9"},
+        FaultCase{"TenLines", WorkedRows("\n").replace(4, 0, "\n"), LINES, 0, 0, 0, false, 81, 10, "The 81 cell symbols lie on 10 lines: write them on one line, or on 9 lines of 9"},
         // A symbol slipped from the fifth row to the fourth; comment and blank lines count.
-        FaultCase{"NineLinesNotOfNine", "# rows\n\n" + WorkedRows("\n").erase(40, 1).replace(38, 0, "."), LENGTH, 6, 0, 0, 10, 0, "9 cell symbols needed on line 6, 10 found: a grid on 9 lines has 9 on each"}),
+        FaultCase{"NineLinesNotOfNine", "# rows\n\n" + WorkedRows("\n").erase(40, 1).replace(38, 0, "."), LENGTH, 6, 0, 0, false, 10, 0, "9 cell symbols needed on line 6, 10 found: a grid on 9 lines has 9 on each"}),
     CaseName<FaultCase>);
 // clang-format on
 

@@ -6,6 +6,8 @@
 #include "engine/Grid.h"
 #include "remote/AppProcess.h"
 #include "remote/CellTexts.h"
+#include "remote/DriverLock.h"
+#include "remote/NonagridWindows.h"
 #include "remote/QueueFence.h"
 #include "remote/RemoteDialog.h"
 #include "remote/Screen.h"
@@ -29,6 +31,11 @@ struct CMessageSeen {
 // The text and icon of a message box.
 CMessageSeen ReadMessageBox(HWND hBox);
 
+// How long IsSolving watches. A step of the search writes a cell or moves the bar; the one step
+// that may do neither (a fall-back from a level that found no value) is followed by one that
+// writes a cell. Two steps at the slowest speed, and a margin for a late tick.
+constexpr DWORD SOLVE_WATCH_MS = 2 * SLOW_INTERVAL_MS + 100;
+
 class CNonagridSession {
 public:
     // Starts the program and waits until its main window is shown and settled.
@@ -42,6 +49,8 @@ public:
 
     const CAppProcess& App() const { return m_app; }
     const CRemoteDialog& Main() const { return m_main; }
+    // Taken by every driver of this window, in any process, for what must not interleave.
+    const CDriverLock& Lock() const { return m_lock; }
     // The cell k (row-major) and the hidden "Step it" button, looked up once: each lookup of a
     // control by id costs milliseconds under Wine.
     HWND Cell(int k) const { return m_cells[k]; }
@@ -71,8 +80,15 @@ public:
     // Clicks the hidden "Step it" button and settles: the step has then been taken and shown.
     void Step() const;
 
-    // The message boxes open now (dialogs with the main window's caption), topmost first.
-    std::vector<HWND> MessageBoxes() const;
+    // Whether a solve is running: the cells or the bar change within SOLVE_WATCH_MS. Returns
+    // as soon as they do, else after the whole watch.
+    bool IsSolving() const;
+
+    // The message boxes open now (dialogs with the main window's caption), topmost first; with
+    // bHiddenToo also those that Wine has made but not shown yet.
+    std::vector<HWND> MessageBoxes(bool bHiddenToo = false) const;
+    // Every box of the program open now, the About and Info boxes too, topmost first.
+    std::vector<HWND> Boxes(bool bHiddenToo = false) const;
     // Waits for a box other than the main window with this caption.
     CRemoteDialog WaitForBox(const std::string& strCaption) const;
     // Waits for a message box, looking every dwIntervalMs, and returns it unread: a caller that
@@ -86,6 +102,7 @@ public:
 private:
     CAppProcess m_app;
     CRemoteDialog m_main;
+    CDriverLock m_lock;
     std::array<HWND, GRID_CELLS> m_cells;
     HWND m_hStep;
     CQueueFence m_fence;

@@ -19,6 +19,9 @@ constexpr char INFO_CAPTION[] = "Info";
 // more does nothing.
 constexpr int MAX_OPEN_BOXES = 32;
 
+// The longest of the three solving speeds' timer intervals ("Slow").
+constexpr DWORD SLOW_INTERVAL_MS = 200;
+
 // The main dialog's template in the program's resources.
 constexpr int MAIN_DIALOG_ID = 102;
 

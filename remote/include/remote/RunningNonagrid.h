@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace remote {
@@ -10,6 +11,7 @@ namespace remote {
 struct CRunningNonagrid {
     DWORD dwProcessId;
     HWND hMain;
+    FILETIME started; // all zero when the process could not be asked
 };
 
 // The main window of each running Nonagrid.exe, the first started first. A message box of the

@@ -9,8 +9,8 @@
 
 namespace remote {
 
-// Has hWnd and its children paint what is pending now. For another thread's window the paint
-// messages are sent, so this returns after the painting.
+// Has hWnd and its children paint what is pending now. The paint messages are sent, each
+// bounded as SendTimed is, so this returns after the painting or fails.
 void PaintNow(HWND hWnd);
 
 // The colour at a screen point, read until two reads SETTLE_MS apart agree, so that a paint
