@@ -54,9 +54,6 @@ const CWeight WEIGHTS[] = {
 const char* const PUZZLES[] = {"worked-example", "easy",      "hard-17",           "empty",
                                "one-empty",      "dead-cell", "solved-with-repeat"};
 
-// The command of the program's system-menu entry "About Nonagrid...", as choosing it sends it.
-const WPARAM ABOUT_COMMAND = 0x0010;
-
 // What a flood posts: the timer's tick (the program has one timer; its id is not looked at), or a
 // click on "Step it", "Solve it!" or "Info".
 const UINT_PTR TICK_ID = 1;
@@ -594,7 +591,7 @@ CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
         break;
     case EKind::About:
         if (bMainUsable) {
-            main.SysCommand(ABOUT_COMMAND);
+            main.SysCommand(remote::IDM_ABOUTBOX);
             result.boxes[BOX_ABOUT] = 1;
         }
         result.strWhat =

@@ -10,7 +10,6 @@ namespace {
 
 // Several times the bound: without it, a few hundred nested boxes overflow the program's stack.
 constexpr int FLOOD = 300;
-constexpr WPARAM IDM_ABOUTBOX = 0x0010;
 
 // The boxes with this caption open now, the main window aside, shown or not: Wine shows a box
 // only once its loop finds the queue empty, so the boxes nested under a flood stay hidden.

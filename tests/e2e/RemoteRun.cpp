@@ -23,14 +23,6 @@ std::string Quoted(const std::string& strArgument) {
     return strQuoted + "\"";
 }
 
-std::wstring Widen(const std::string& strUtf8) {
-    const int nSize = static_cast<int>(strUtf8.size());
-    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, nullptr, 0);
-    std::wstring strWide(static_cast<size_t>(nWide), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, &strWide[0], nWide);
-    return strWide;
-}
-
 // A pipe whose write end the child inherits.
 struct CPipe {
     HANDLE hRead = nullptr;
@@ -74,6 +66,14 @@ struct CPipe {
 };
 
 } // namespace
+
+std::wstring Widen(const std::string& strUtf8) {
+    const int nSize = static_cast<int>(strUtf8.size());
+    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, nullptr, 0);
+    std::wstring strWide(static_cast<size_t>(nWide), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, &strWide[0], nWide);
+    return strWide;
+}
 
 struct CRemoteProcess::CPipes {
     CPipe out;

@@ -34,17 +34,6 @@ constexpr char WORKED_EXAMPLE_SOLVED[] =
     "Puzzle is Solved\n"
     "458192736637485912129673854596347128381269475274518693962734581813956247745821369\n";
 
-// The system menu's About entry, as the program appends it.
-constexpr WPARAM IDM_ABOUTBOX = 0x0010;
-
-std::wstring Widen(const std::string& strUtf8) {
-    const int nSize = static_cast<int>(strUtf8.size());
-    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, nullptr, 0);
-    std::wstring strWide(static_cast<size_t>(nWide), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, &strWide[0], nWide);
-    return strWide;
-}
-
 // How a puzzle file's text is stored, as editors save it.
 enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
 

@@ -22,6 +22,9 @@ constexpr int MAX_OPEN_BOXES = 32;
 // The longest of the three solving speeds' timer intervals ("Slow").
 constexpr DWORD SLOW_INTERVAL_MS = 200;
 
+// The command of the About entry that the program appends to the system menu.
+constexpr WPARAM IDM_ABOUTBOX = 0x0010;
+
 // The main dialog's template in the program's resources.
 constexpr int MAIN_DIALOG_ID = 102;
 
