@@ -152,7 +152,7 @@ void ReadArgument(const std::string& strArgument, int nArgument, std::FILE* pIn,
         ReadStream(pIn, "-", sink);
         return;
     }
-    struct stat status {};
+    struct stat status = {};
     if (stat(strArgument.c_str(), &status) != 0) {
         CPuzzleIn puzzle{"arg " + std::to_string(nArgument), false, Grid{}, std::string()};
         ReadText(strArgument, puzzle);

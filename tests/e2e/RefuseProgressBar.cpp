@@ -3,8 +3,10 @@
 // the main window, whose template holds one, while message boxes, which hold none, still open.
 #include <windows.h>
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK
-    RefuseProgressBar(int nCode, WPARAM wParam, LPARAM lParam) {
+// Found by this name (GetProcAddress) in the test that sets the hook.
+#define HOOK_EXPORT extern "C" __declspec(dllexport)
+
+HOOK_EXPORT LRESULT CALLBACK RefuseProgressBar(int nCode, WPARAM wParam, LPARAM lParam) {
     if (nCode == HCBT_CREATEWND) {
         const auto* pCreate = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
         const char* pszClass = pCreate->lpcs->lpszClass;

@@ -265,9 +265,8 @@ TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
 // The user closes the window while the remote waits for the outcome of a slow solve.
 TEST_F(Remote, SolveWaitExitsTwoWhenTheWindowCloses) {
     Type(Puzzle("worked-example"));
-    std::future<CRemoteRun> pending = std::async(std::launch::async, [] {
-        return RunRemote({"solve", "slow", "--wait"});
-    });
+    const auto solveAndWait = [] { return RunRemote({"solve", "slow", "--wait"}); };
+    std::future<CRemoteRun> pending = std::async(std::launch::async, solveAndWait);
     // The bar moves off its first position once the remote's click has started the solve; a
     // slow solve of the worked example then takes 44 steps of 200 ms.
     const bool bStarted = WaitUntil([this] { return Progress() > 1; }, START_TIMEOUT_MS);
