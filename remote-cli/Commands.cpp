@@ -18,9 +18,6 @@ namespace {
 using remote::CellTexts;
 using remote::CNonagridSession;
 
-constexpr char SOLVED[] = "Puzzle is Solved";
-constexpr char NO_SOLUTION[] = "No solution was found";
-
 // How often the outcome of a solve is looked for; the fastest speed steps every 10 ms.
 constexpr DWORD OUTCOME_POLL_MS = 20;
 // Reads of the cells that may disagree before a running solve is taken as the reason.
@@ -45,7 +42,7 @@ bool ReadBox(HWND hBox, std::string& strText, bool* pbIcon = nullptr) {
 }
 
 bool IsOutcome(const std::string& strText) {
-    return strText == SOLVED || strText == NO_SOLUTION;
+    return strText == remote::SOLVED_TEXT || strText == remote::NO_SOLUTION_TEXT;
 }
 
 // A solve may take a step between two of the 81 reads: the cells count once two reads in a
@@ -98,7 +95,7 @@ bool RefusedForBox(const CNonagridSession& session, const char* pszWhat) {
 
 int ReportOutcome(const CNonagridSession& session, const std::string& strOutcome) {
     PrintOut(strOutcome + "\n" + GridLine(SteadyCells(session)) + "\n");
-    return strOutcome == SOLVED ? EXIT_DONE : EXIT_NO_SOLUTION;
+    return strOutcome == remote::SOLVED_TEXT ? EXIT_DONE : EXIT_NO_SOLUTION;
 }
 
 // Waits as long as the solve takes for an outcome box that is not among those seen before;

@@ -12,8 +12,7 @@ namespace {
 
 const char* const BOX_NAMES[BOX_KINDS] = {"input error", "hint", "outcome", "About", "Info"};
 
-const char* const OUTCOMES[] = {"Puzzle is Solved", "No solution was found"};
-const char HINT[] = "To display a Cell's value\njust click that Cell";
+const char* const OUTCOMES[] = {remote::SOLVED_TEXT, remote::NO_SOLUTION_TEXT};
 const char NO_TIMER[] = "The solve could not be timed:\nWindows has no timer to give.";
 
 // An error text with its numbers: the format, how many numbers it takes and their range (the
@@ -109,7 +108,7 @@ bool KindOfBox(HWND hBox, EBox& kind, std::string& strSeen) {
         kind = BOX_ERROR;
     } else if (!message.bIcon && IsOutcomeText(strText)) {
         kind = BOX_OUTCOME;
-    } else if (!message.bIcon && strText == HINT) {
+    } else if (!message.bIcon && strText == remote::HINT_TEXT) {
         kind = BOX_HINT;
     } else {
         return false;

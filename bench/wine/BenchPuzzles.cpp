@@ -2,6 +2,7 @@
 
 #include "engine/HeadlessSearch.h"
 #include "remote/NonagridSession.h"
+#include "remote/NonagridWindows.h"
 #include "remote/PuzzleFile.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
@@ -15,7 +16,7 @@ int CountSteps(const Grid& grid) {
     // The board stack is large for a stack frame.
     auto pSearch = std::make_unique<CHeadlessSearch>(grid);
     const int nSteps = pSearch->StepsToEnd();
-    if (std::strcmp(pSearch->GetOutcome(), "Puzzle is Solved") != 0) {
+    if (std::strcmp(pSearch->GetOutcome(), remote::SOLVED_TEXT) != 0) {
         remote::Fail(std::string("expected a benchmark puzzle to be solved, saw \"") +
                      pSearch->GetOutcome() + "\" after " + std::to_string(nSteps) + " steps");
     }
@@ -47,7 +48,7 @@ CBenchPuzzle NamedPuzzle(const char* pszName) {
 
 void ExpectSolved(HWND hBox) {
     const std::string strText = remote::ReadMessageBox(hBox).strText;
-    if (strText != "Puzzle is Solved") {
+    if (strText != remote::SOLVED_TEXT) {
         remote::Fail("expected the box \"Puzzle is Solved\", saw " + remote::Quote(strText));
     }
 }

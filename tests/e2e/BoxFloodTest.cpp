@@ -64,7 +64,7 @@ TEST_P(BoxFlood, OpensAtMostThirtyTwoBoxesAndLeavesTheStateAlone) {
     if (flood.bSolvedFirst) {
         SelectSpeed(IDC_SPEED_FAST);
         Solve();
-        ASSERT_EQ("Puzzle is Solved", WaitForMessage().strText);
+        ASSERT_EQ(SOLVED_TEXT, WaitForMessage().strText);
     }
     Settle();
     const CellTexts cells = Cells();

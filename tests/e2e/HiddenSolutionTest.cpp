@@ -6,11 +6,7 @@
 
 namespace e2e {
 
-namespace {
-
-constexpr char HINT[] = "To display a Cell's value\njust click that Cell";
-
-} // namespace
+namespace {} // namespace
 
 class HiddenSolution : public CSolvingTest {
 protected:
@@ -66,7 +62,7 @@ protected:
 TEST_F(HiddenSolution, ButtonShowsAHintSwitchingOnAndNothingSwitchingOff) {
     Click(IDC_HIDE_SOLUTION);
     const CMessageSeen hint = WaitForMessage();
-    EXPECT_EQ(Quote(HINT), Quote(hint.strText));
+    EXPECT_EQ(Quote(HINT_TEXT), Quote(hint.strText));
     EXPECT_FALSE(hint.bIcon) << "the hint box shows no icon";
     EXPECT_EQ("Hide Solution", ButtonText()) << "the text changes once the hint is closed";
     CloseMessage(hint);
@@ -120,7 +116,7 @@ TEST_F(HiddenSolution, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) {
 
     Click(IDC_HIDE_SOLUTION);
     const CMessageSeen hint = WaitForMessage();
-    EXPECT_EQ(Quote(HINT), Quote(hint.strText));
+    EXPECT_EQ(Quote(HINT_TEXT), Quote(hint.strText));
     CloseMessage(hint);
     const CMessageSeen error = WaitForMessage();
     EXPECT_EQ(Quote("ERROR - Bad Cell Data\nin Spot [1] [0]"), Quote(error.strText));

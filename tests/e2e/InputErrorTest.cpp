@@ -96,7 +96,7 @@ TEST_F(FailedStart, LeavesARunningSolveAsItWas) {
     ASSERT_TRUE(MessageAppears(TIMEOUT_MS, error.hBox)) << App().DescribeWindows();
     for (HWND hWnd : App().TopWindows()) {
         if (hWnd != Main().GetHwnd() && hWnd != error.hBox && ClassOf(hWnd) == "#32770") {
-            EXPECT_EQ(Quote("Puzzle is Solved"), Quote(CRemoteDialog(hWnd).Text(NO_ID)));
+            EXPECT_EQ(Quote(SOLVED_TEXT), Quote(CRemoteDialog(hWnd).Text(NO_ID)));
             CloseMessage({hWnd, "", false});
         }
     }

@@ -17,11 +17,6 @@ namespace e2e {
 
 using CellColours = std::array<COLORREF, GRID_CELLS>;
 
-// The cell backgrounds the program paints (COLORREF).
-constexpr COLORREF LIGHT_GREEN = 0x80FF80;
-constexpr COLORREF LIGHT_YELLOW = 0x80FFFF;
-constexpr COLORREF LIGHT_RED = 0x8080FF;
-
 // The grid of the named line of tests/data/puzzles.txt.
 Grid Puzzle(const char* pszName);
 // One cell's colour, at (row, column).

@@ -68,7 +68,7 @@ TEST_F(StepByStep, EachStepShowsItsCellsProgressAndColours) {
 
     Click(IDC_STEP);
     const CMessageSeen message = WaitForMessage();
-    EXPECT_EQ(Quote("Puzzle is Solved"), Quote(message.strText));
+    EXPECT_EQ(Quote(SOLVED_TEXT), Quote(message.strText));
     EXPECT_FALSE(message.bIcon);
     EXPECT_EQ(81, Progress());
     EXPECT_TRUE(SameTexts(solution, Cells()));

@@ -9,9 +9,6 @@ namespace e2e {
 
 namespace {
 
-constexpr char SOLVED[] = "Puzzle is Solved";
-constexpr char NO_SOLUTION[] = "No solution was found";
-
 // Within this a timer that was not stopped, at "Fast", would have ticked many times.
 constexpr DWORD STRAY_TICK_MS = 200;
 
@@ -60,11 +57,11 @@ TEST_P(Outcome, EndsInAPlainBoxWithTheTimerStopped) {
 INSTANTIATE_TEST_SUITE_P(
     , Outcome,
     testing::Values(
-        OutcomeCase{"WorkedExample", "worked-example", SOLVED, "worked-example-solution", 81},
+        OutcomeCase{"WorkedExample", "worked-example", SOLVED_TEXT, "worked-example-solution", 81},
         // The empty grid branches on (0,0) with 1 and fills itself in 81 placements.
-        OutcomeCase{"EmptyGrid", "empty", SOLVED, "empty-solution", 81},
+        OutcomeCase{"EmptyGrid", "empty", SOLVED_TEXT, "empty-solution", 81},
         // No refresh after the start's: the cells keep the puzzle, the bar its 16 givens.
-        OutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION, "dead-cell", 16}),
+        OutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION_TEXT, "dead-cell", 16}),
     [](const testing::TestParamInfo<OutcomeCase>& outcome) { return outcome.param.pszName; });
 // clang-format on
 
@@ -230,7 +227,7 @@ TEST_F(RunningSolve, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) 
 
     // 52 steps: about half a second at "Fast", more than ten seconds at "Slow".
     const CMessageSeen message = WaitForMessage();
-    EXPECT_EQ(Quote(SOLVED), Quote(message.strText));
+    EXPECT_EQ(Quote(SOLVED_TEXT), Quote(message.strText));
     const CellTexts expected = TextsOf(Puzzle("easy-solution"));
     const CellTexts seen = Cells();
     EXPECT_TRUE(SameTexts(expected, seen));
@@ -249,7 +246,7 @@ TEST_F(RunningSolve, ClearPuzzleDoesNotStopIt) {
     Click(IDC_CLEAR);
 
     const CMessageSeen message = WaitForMessage();
-    EXPECT_EQ(Quote(SOLVED), Quote(message.strText));
+    EXPECT_EQ(Quote(SOLVED_TEXT), Quote(message.strText));
     const CellTexts expected = TextsOf(Puzzle("worked-example-solution"));
     const CellTexts seen = Cells();
     EXPECT_TRUE(SameTexts(expected, seen));

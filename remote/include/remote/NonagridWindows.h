@@ -22,6 +22,18 @@ constexpr int MAX_OPEN_BOXES = 32;
 // The longest of the three solving speeds' timer intervals ("Slow").
 constexpr DWORD SLOW_INTERVAL_MS = 200;
 
+// The texts of the program's plain message boxes: the two outcomes of a solve, and the hint of
+// the hidden-solution mode.
+constexpr char SOLVED_TEXT[] = "Puzzle is Solved";
+constexpr char NO_SOLUTION_TEXT[] = "No solution was found";
+constexpr char HINT_TEXT[] = "To display a Cell's value\njust click that Cell";
+
+// The backgrounds the program paints the cells in (COLORREF): a digit unchanged, appeared,
+// disappeared.
+constexpr COLORREF LIGHT_GREEN = 0x80FF80;
+constexpr COLORREF LIGHT_YELLOW = 0x80FFFF;
+constexpr COLORREF LIGHT_RED = 0x8080FF;
+
 // The command of the About entry that the program appends to the system menu.
 constexpr WPARAM IDM_ABOUTBOX = 0x0010;
 
