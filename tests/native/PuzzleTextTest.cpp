@@ -6,6 +6,7 @@
 
 #include "entry/PuzzleText.h"
 #include "remote/PuzzleFile.h"
+#include "tests/data/WorkedExampleGrid.h"
 
 namespace {
 
@@ -29,19 +30,6 @@ std::string WorkedRows(const char* pszEnd) {
     }
     return strText;
 }
-
-const char* const WORKED_GRID_DRAWN = "# The worked example\r\n"
-                                      "4 . 8 | 1 . . | 7 3 .\r\n"
-                                      ". 3 7 | 4 . . | 9 . .\r\n"
-                                      ". . 9 | . 7 3 | 8 . .\r\n"
-                                      "------+-------+------\r\n"
-                                      ". . 6 | 3 . 7 | 1 . .\r\n"
-                                      ". . 1 | 2 6 9 | . 7 .\r\n"
-                                      ". 7 4 | 5 1 8 | . . .\r\n"
-                                      "------+-------+------\r\n"
-                                      "9 . . | 7 . 4 | . . .\r\n"
-                                      ". 1 . | 9 . 6 | . 4 7\r\n"
-                                      "7 4 5 | 8 2 . | 3 6 .\r\n";
 
 // A grid no text can give, so that every cell the reader writes or leaves shows.
 Grid Untouched() {

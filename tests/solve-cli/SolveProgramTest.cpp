@@ -10,6 +10,7 @@
 
 #include "Report.h"
 #include "remote/PuzzleFile.h"
+#include "tests/data/WorkedExampleGrid.h"
 #include "tests/data/WorkedExampleTrace.h"
 #include "tests/solve-cli/SolveRun.h"
 
@@ -127,18 +128,7 @@ TEST(SolveProgram, ArgumentsAreReportedInTurnWhateverFails) {
 
 // ---- Files: one puzzle, or a batch
 
-const std::string WORKED_DRAWN = "# The worked example\n"
-                                 "4 . 8 | 1 . . | 7 3 .\r\n"
-                                 ". 3 7 | 4 . . | 9 . .\r\n"
-                                 ". . 9 | . 7 3 | 8 . .\r\n"
-                                 "------+-------+------\r\n"
-                                 ". . 6 | 3 . 7 | 1 . .\r\n"
-                                 ". . 1 | 2 6 9 | . 7 .\r\n"
-                                 ". 7 4 | 5 1 8 | . . .\r\n"
-                                 "------+-------+------\r\n"
-                                 "9 . . | 7 . 4 | . . .\r\n"
-                                 ". 1 . | 9 . 6 | . 4 7\r\n"
-                                 "7 4 5 | 8 2 . | 3 6 .\r\n";
+const std::string WORKED_DRAWN(WORKED_GRID_DRAWN);
 
 std::string Repeated(const std::string& strText, int nTimes) {
     std::string strAll;
