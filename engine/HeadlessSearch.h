@@ -11,6 +11,9 @@
 
 class CHeadlessSearch : public CSteppingSearch {
 public:
+    // More steps than any run takes: every run ends.
+    static const int NO_STEP_LIMIT = INT_MAX - 1;
+
     explicit CHeadlessSearch(const Grid& puzzle)
         : m_puzzle(puzzle), m_pszOutcome(nullptr), m_nProgress(0) {}
 
@@ -22,9 +25,6 @@ public:
         m_pszOutcome = nullptr;
         StartSolve();
     }
-    // More steps than any run takes: every run ends.
-    static const int NO_STEP_LIMIT = INT_MAX - 1;
-
     // Steps the run from its start to its outcome and returns their number, or nLimit + 1 as
     // soon as it goes on past nLimit steps.
     int StepsToEnd(int nLimit = NO_STEP_LIMIT) {
