@@ -60,16 +60,6 @@ bool HasOkAlone(const remote::CRemoteDialog& box) {
 
 } // namespace
 
-std::vector<HWND> OpenBoxes(const remote::CNonagridSession& session) {
-    std::vector<HWND> boxes;
-    for (const HWND hWnd : session.App().TopWindows(true)) {
-        if (hWnd != session.Main().GetHwnd() && remote::IsClass(hWnd, "#32770")) {
-            boxes.push_back(hWnd);
-        }
-    }
-    return boxes;
-}
-
 bool IsErrorText(const std::string& strText) {
     if (strText == NO_TIMER) {
         return true;

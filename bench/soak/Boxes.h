@@ -24,10 +24,6 @@ enum EBox {
 // How many boxes of each kind.
 using CBoxCounts = std::array<int, BOX_KINDS>;
 
-// The program's dialogs other than its main window, shown or not yet: Wine shows a modal box only
-// once its loop first finds the queue empty, and the program is in that loop from the start.
-std::vector<HWND> OpenBoxes(const remote::CNonagridSession& session);
-
 // The kind of a top-level window of the program other than its main window; false when it is
 // none of them. strSeen names the box for a failure.
 bool KindOfBox(HWND hBox, EBox& kind, std::string& strSeen);

@@ -383,7 +383,7 @@ CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::
         windows = session.App().TopWindows();
         hTarget = KeyTarget(session, windows);
         bInMain = ::GetAncestor(hTarget, GA_ROOT) == hMain;
-        bAlone = OpenBoxes(session).empty();
+        bAlone = session.Boxes(true).empty();
     }
     CActionResult result;
     const UINT nScanCode = ::MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC);

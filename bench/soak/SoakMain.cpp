@@ -262,7 +262,7 @@ bool CSoak::SettleUnlessEnded() const {
             return false;
         }
         // A flood that opens a box for each of its messages keeps the program busy for long.
-        CheckBound(static_cast<int>(OpenBoxes(*m_pSession).size()), error.what());
+        CheckBound(static_cast<int>(m_pSession->Boxes(true).size()), error.what());
         throw;
     }
 }
@@ -279,7 +279,7 @@ void CSoak::EndedBy(const std::string& strWhat) {
     const remote::CAppProcess& app = m_pSession->App();
     // The key may have ended the main dialog under boxes whose loops run on: it ends once they
     // have closed, as the user closes them.
-    const bool bBoxesOpen = app.IsRunning() && !OpenBoxes(*m_pSession).empty();
+    const bool bBoxesOpen = app.IsRunning() && !m_pSession->Boxes(true).empty();
     if (bBoxesOpen) {
         CloseBoxes(); // false when the program ended as the last of them closed
     }
@@ -304,7 +304,7 @@ bool CSoak::CloseBoxes() {
         if (!SettleUnlessEnded()) {
             return false;
         }
-        const std::vector<HWND> open = OpenBoxes(*m_pSession);
+        const std::vector<HWND> open = m_pSession->Boxes(true);
         if (open.empty()) {
             return true;
         }
@@ -394,7 +394,7 @@ void CSoak::CheckHandles() {
     // box while the table is read: a reading counts only with no box open before and after it.
     for (int nTry = 0; nTry < READ_TRIES; ++nTry) {
         const winebench::CResourceReading reading = m_pResources->Read();
-        if (!OpenBoxes(*m_pSession).empty()) {
+        if (!m_pSession->Boxes(true).empty()) {
             if (!CloseBoxes()) {
                 remote::Fail("expected the program to keep running while its boxes closed, saw "
                              "it end");

@@ -15,9 +15,8 @@ constexpr int FLOOD = 300;
 // only once its loop finds the queue empty, so the boxes nested under a flood stay hidden.
 std::vector<HWND> BoxesOf(const CNonagridSession& session, const std::string& strCaption) {
     std::vector<HWND> boxes;
-    for (HWND hWnd : session.App().TopWindows(true)) {
-        if (hWnd != session.Main().GetHwnd() && ClassOf(hWnd) == "#32770" &&
-            CaptionOf(hWnd) == strCaption) {
+    for (HWND hWnd : session.Boxes(true)) {
+        if (CaptionOf(hWnd) == strCaption) {
             boxes.push_back(hWnd);
         }
     }
