@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "engine/HeadlessSearch.h"
-#include "remote/PuzzleFile.h"
+#include "tests/support/PuzzleFile.h"
 
 namespace {
 
-using remote::LoadPuzzle;
+using support::LoadPuzzle;
 
 // One step per iteration; a run that ends is started again, which adds one start in every
 // run's worth of steps (44 on the worked example, 9607 on hard-17).

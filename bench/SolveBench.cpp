@@ -19,7 +19,7 @@
 #include "engine/HeadlessSearch.h"
 #include "entry/CellEntry.h"
 #include "entry/PuzzleText.h"
-#include "remote/PuzzleFile.h"
+#include "tests/support/PuzzleFile.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ const CBatch& PuzzleFileBatch() {
     static CBatch s_batch;
     if (s_batch.strPath.empty()) {
         s_batch.strPath = "solve-bench-puzzles.txt";
-        std::ifstream in(remote::DataFilePath("puzzles.txt"));
+        std::ifstream in(support::DataFilePath("puzzles.txt"));
         std::ofstream out(s_batch.strPath);
         std::string strLine;
         while (std::getline(in, strLine)) {
@@ -75,7 +75,7 @@ const CBatch& PuzzleFileBatch() {
 const CBatch& QqwingBatch() {
     static CBatch s_batch;
     if (s_batch.strPath.empty()) {
-        s_batch.strPath = remote::DataFilePath("qqwing-puzzles.txt");
+        s_batch.strPath = support::DataFilePath("qqwing-puzzles.txt");
         ReadBatch(s_batch);
     }
     return s_batch;

@@ -1,8 +1,8 @@
 #include "RandomInput.h"
 
 #include "remote/NonagridWindows.h"
-#include "remote/PuzzleFile.h"
 #include "remote/Window.h"
+#include "tests/support/PuzzleFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -560,7 +560,7 @@ CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
     case EKind::Puzzle: {
         const char* pszName = PUZZLES[nA % (sizeof PUZZLES / sizeof PUZZLES[0])];
         if (bMainUsable) {
-            session.Type(remote::LoadPuzzle(pszName));
+            session.Type(support::LoadPuzzle(pszName));
         }
         result.strWhat = std::string("puzzle ") + pszName +
                          (bMainUsable ? "" : " skipped: main window disabled");

@@ -3,9 +3,9 @@
 #include "engine/HeadlessSearch.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
-#include "remote/PuzzleFile.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
+#include "tests/support/PuzzleFile.h"
 
 #include <cstring>
 #include <memory>
@@ -33,8 +33,8 @@ Grid GridAfterSteps(const Grid& grid, int nSteps) {
 }
 
 CBenchPuzzle Hard17Given(int nGiven) {
-    Grid grid = remote::LoadPuzzle("hard-17");
-    const Grid solution = remote::LoadPuzzle("hard-17-solution");
+    Grid grid = support::LoadPuzzle("hard-17");
+    const Grid solution = support::LoadPuzzle("hard-17-solution");
     for (int k = 0; k < nGiven; ++k) {
         grid[k] = solution[k];
     }
@@ -42,7 +42,7 @@ CBenchPuzzle Hard17Given(int nGiven) {
 }
 
 CBenchPuzzle NamedPuzzle(const char* pszName) {
-    const Grid grid = remote::LoadPuzzle(pszName);
+    const Grid grid = support::LoadPuzzle(pszName);
     return {pszName, grid, CountSteps(grid)};
 }
 

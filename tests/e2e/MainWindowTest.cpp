@@ -4,11 +4,14 @@
 #include "remote/NonagridWindows.h"
 #include "remote/Screen.h"
 #include "remote/Window.h"
+#include "tests/support/MainTemplate.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace e2e {
+
+using namespace support;
 
 namespace {
 
@@ -59,7 +62,7 @@ struct CStyles {
 // What the dialog manager makes of a template's styles when it creates the control: every
 // control gets WS_EX_NOPARENTNOTIFY, and an edit box's WS_BORDER becomes a sunken client edge.
 CStyles AsCreated(const CTemplateItem& item) {
-    CStyles styles = {item.dwStyle, item.dwExStyle | WS_EX_NOPARENTNOTIFY};
+    CStyles styles = {item.nStyle, item.nExStyle | WS_EX_NOPARENTNOTIFY};
     if (::lstrcmpiA(item.pszClass, "Edit") == 0 && (styles.dwStyle & WS_BORDER) != 0) {
         styles.dwStyle &= ~WS_BORDER;
         styles.dwExStyle |= WS_EX_CLIENTEDGE;

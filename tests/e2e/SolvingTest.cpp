@@ -1,9 +1,9 @@
 #include "SolvingTest.h"
 
-#include "remote/PuzzleFile.h"
 #include "remote/Screen.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
+#include "tests/support/PuzzleFile.h"
 
 #include <cstdio>
 
@@ -47,7 +47,7 @@ POINT BackgroundPoint(const RECT& client) {
 } // namespace
 
 Grid Puzzle(const char* pszName) {
-    return LoadPuzzle(pszName);
+    return support::LoadPuzzle(pszName);
 }
 
 CellColours ColoursOf(COLORREF crOthers, std::initializer_list<CCellColour> cells) {

@@ -3,7 +3,7 @@
 // step the cells, the progress bar and the cell colours on the display must show that step.
 #include "SolvingTest.h"
 #include "remote/Wait.h"
-#include "tests/data/WorkedExampleTrace.h"
+#include "tests/support/WorkedExampleTrace.h"
 
 namespace e2e {
 

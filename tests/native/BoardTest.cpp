@@ -4,11 +4,11 @@
 #include <ostream>
 
 #include "engine/Board.h"
-#include "remote/PuzzleFile.h"
+#include "tests/support/PuzzleFile.h"
 
 namespace {
 
-using remote::LoadPuzzle;
+using support::LoadPuzzle;
 
 Grid GridOf(const CBoard& board) {
     Grid grid{};

@@ -6,11 +6,11 @@
 
 #include "entry/CellEntry.h"
 #include "remote/CellTexts.h"
-#include "remote/PuzzleFile.h"
+#include "tests/support/PuzzleFile.h"
 
 namespace {
 
-using remote::LoadPuzzle;
+using support::LoadPuzzle;
 
 // 81 cell texts, all empty unless set.
 class CCellTexts {

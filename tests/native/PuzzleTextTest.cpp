@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "entry/PuzzleText.h"
-#include "remote/PuzzleFile.h"
-#include "tests/data/WorkedExampleGrid.h"
+#include "tests/support/PuzzleFile.h"
+#include "tests/support/WorkedExampleGrid.h"
 
 namespace {
 
-using remote::LoadPuzzle;
+using support::LoadPuzzle;
 
 using namespace std::string_literals; // "...\0..."s keeps a NUL inside a text
 

@@ -6,10 +6,10 @@
 
 #include "engine/HeadlessSearch.h"
 #include "engine/StepTrace.h"
-#include "remote/PuzzleFile.h"
-#include "tests/data/WorkedExampleTrace.h"
+#include "tests/support/PuzzleFile.h"
+#include "tests/support/WorkedExampleTrace.h"
 
-using remote::LoadPuzzle;
+using support::LoadPuzzle;
 
 namespace {
 

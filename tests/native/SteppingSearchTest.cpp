@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "remote/PuzzleFile.h"
-#include "tests/data/WorkedExampleTrace.h"
+#include "remote/NonagridWindows.h"
 #include "tests/native/RecordingSearch.h"
+#include "tests/support/PuzzleFile.h"
+#include "tests/support/WorkedExampleTrace.h"
 
 namespace {
 
-using remote::LoadPuzzle;
+using support::LoadPuzzle;
 
 using Events = std::vector<std::string>;
 
-const char* const SOLVED = "outcome Puzzle is Solved";
-const char* const NO_SOLUTION = "outcome No solution was found";
+const std::string SOLVED = std::string("outcome ") + remote::SOLVED_TEXT;
+const std::string NO_SOLUTION = std::string("outcome ") + remote::NO_SOLUTION_TEXT;
 // The step that finds all 81 cells filled.
 const Events SOLVED_STEP = {"progress 81", "stop timer", "refresh", SOLVED};
 

@@ -8,9 +8,11 @@
 
 #include "tests/resources/ProgramFile.h"
 
+using support::CTemplateItem;
+
 namespace {
 
-NameOrId ExpectedText(const ControlRow& row, const DialogControl& actual) {
+NameOrId ExpectedText(const CTemplateItem& row, const DialogControl& actual) {
     NameOrId text;
     if (row.pszText == nullptr) {
         text = actual.text;
@@ -22,7 +24,7 @@ NameOrId ExpectedText(const ControlRow& row, const DialogControl& actual) {
     return text;
 }
 
-DialogControl ExpectedControl(const ControlRow& row, const DialogControl& actual) {
+DialogControl ExpectedControl(const CTemplateItem& row, const DialogControl& actual) {
     DialogControl control;
     control.nId = row.nId;
     control.strClass = UpperCase(row.pszClass);
@@ -43,7 +45,7 @@ DialogTemplate LoadDialog(int nId) {
 }
 
 void ExpectControls(const DialogTemplate& dialog, std::size_t nFirst,
-                    const std::vector<ControlRow>& rows) {
+                    const std::vector<CTemplateItem>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::size_t nIndex = nFirst + i;
         if (nIndex >= dialog.controls.size()) {

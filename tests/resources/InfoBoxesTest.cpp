@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "remote/NonagridWindows.h"
 #include "res/resource.h"
 #include "tests/resources/ControlTable.h"
 #include "tests/resources/ProgramFile.h"
+
+using support::CTemplateItem;
 
 namespace {
 
@@ -27,7 +30,7 @@ DialogTemplate PlainBoxHeader(const char* pszCaption, int cx, int cy, std::size_
     return dialog;
 }
 
-const std::vector<ControlRow> kAboutControls = {
+const std::vector<CTemplateItem> kAboutControls = {
     {-1, "STATIC", "#128", 11, 17, 20, 20, 0x50000003, 0}, // the program icon
     {-1, "STATIC", "Nonagrid Version 1.0", 40, 10, 119, 8, 0x50020080, 0},
     {-1, "STATIC", nullptr, 40, 23, 119, 8, 0x50020000, 0}, // copyright
@@ -47,7 +50,7 @@ const int kTextDId = 1090;
 const int kTextEId = 1087;
 const int kTextFId = 1089;
 
-const std::vector<ControlRow> kInfoControls = {
+const std::vector<CTemplateItem> kInfoControls = {
     {1, "BUTTON", "OK", 156, 187, 50, 14, 0x50010001, 0},
     {kTextAId, "STATIC", kTextA, 19, 9, 331, 38, 0x50020000, 0},
     {kTextBId, "STATIC", nullptr, 19, 49, 331, 17, 0x50020000, 0},
@@ -82,7 +85,8 @@ std::string WithSeparators(std::uint64_t nValue) {
 
 TEST(AboutBox, HeaderAndControlsAreAsTabled) {
     DialogTemplate dialog = LoadDialog(IDD_ABOUTBOX);
-    EXPECT_EQ(DescribeHeader(PlainBoxHeader("About Nonagrid", 235, 67, 6)), DescribeHeader(dialog));
+    EXPECT_EQ(DescribeHeader(PlainBoxHeader(remote::ABOUT_CAPTION, 235, 67, 6)),
+              DescribeHeader(dialog));
     ExpectControls(dialog, 0, kAboutControls);
 }
 
@@ -101,7 +105,8 @@ TEST(AboutBox, OwnLinesAreSingleLinesNamingTheVersionRecordsCompany) {
 
 TEST(InfoBox, HeaderAndControlsAreAsTabled) {
     DialogTemplate dialog = LoadDialog(IDD_INFO);
-    EXPECT_EQ(DescribeHeader(PlainBoxHeader("Info", 365, 206, 7)), DescribeHeader(dialog));
+    EXPECT_EQ(DescribeHeader(PlainBoxHeader(remote::INFO_CAPTION, 365, 206, 7)),
+              DescribeHeader(dialog));
     ExpectControls(dialog, 0, kInfoControls);
 }
 

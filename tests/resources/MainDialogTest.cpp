@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
-#include "remote/NonagridWindows.h"
 #include "tests/resources/ControlTable.h"
+#include "tests/support/MainTemplate.h"
 
 namespace {
 
 using namespace remote;
+using namespace support;
 
-// The remote library's table of the main template, as rows of this program's checks.
-std::vector<ControlRow> MainRows(std::size_t nFirst, std::size_t nEnd) {
+// The rows of the main template's table from nFirst up to nEnd.
+std::vector<CTemplateItem> MainRows(std::size_t nFirst, std::size_t nEnd) {
     const std::vector<CTemplateItem> items = MainTemplateItems();
-    std::vector<ControlRow> rows;
-    for (std::size_t i = nFirst; i < nEnd && i < items.size(); ++i) {
-        const CTemplateItem& item = items[i];
-        rows.push_back({item.nId, item.pszClass, item.pszText, item.x, item.y, item.cx, item.cy,
-                        item.dwStyle, item.dwExStyle});
-    }
-    return rows;
+    return {items.begin() + nFirst, items.begin() + std::min(nEnd, items.size())};
 }
 
 TEST(MainDialog, HeaderIsAnExtendedTemplateWithArialAndNinetyTwoControls) {

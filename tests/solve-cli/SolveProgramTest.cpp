@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "Report.h"
-#include "remote/PuzzleFile.h"
-#include "tests/data/WorkedExampleGrid.h"
-#include "tests/data/WorkedExampleTrace.h"
+#include "remote/NonagridWindows.h"
+#include "solve-cli/Report.h"
 #include "tests/solve-cli/SolveRun.h"
+#include "tests/support/PuzzleFile.h"
+#include "tests/support/WorkedExampleGrid.h"
+#include "tests/support/WorkedExampleTrace.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ using Lines = std::vector<std::string>;
 
 // A puzzle of puzzles.txt as one line of symbols.
 std::string Line(const char* pszName) {
-    return solve::GridSymbols(remote::LoadPuzzle(pszName));
+    return solve::GridSymbols(support::LoadPuzzle(pszName));
 }
+
+// The outcome field of a line: what the window's box would say.
+const std::string SOLVED = remote::SOLVED_TEXT;
+const std::string NO_SOLUTION = remote::NO_SOLUTION_TEXT;
 
 const std::string CELL_RULE = "a cell is a digit 1 to 9, or '.' or '0' when empty";
 
@@ -103,14 +108,14 @@ TEST(SolveProgram, BatchReportsEveryPuzzleLineGoodOrBad) {
     const CSolveRun run = RunSolveWith({"-"}, strBatch);
     EXPECT_EQ(run.nExit, 1);
     const Lines expected = {
-        "-:2\t44\t" + Line("worked-example-solution") + "\tPuzzle is Solved",
+        "-:2\t44\t" + Line("worked-example-solution") + "\t" + SOLVED,
         "-:6\t0\t-\tBad symbol 'x' at line 1, column 5: " + CELL_RULE,
-        "-:7\t1\t" + Line("dead-cell") + "\tNo solution was found",
+        "-:7\t1\t" + Line("dead-cell") + "\t" + NO_SOLUTION,
         "-:8\t0\t-\t81 cell symbols needed, 80 found (" + CELL_RULE + ")",
         "-:9\t0\t" + Line("repeat-in-row") +
             "\tCell [1][1] and Cell [1][5] are duplicated in same row",
         "-:10\t0\t-\tlonger than 4096 characters: too long for a puzzle",
-        "-:11\t52\t" + Line("easy-solution") + "\tPuzzle is Solved",
+        "-:11\t52\t" + Line("easy-solution") + "\t" + SOLVED,
     };
     EXPECT_EQ(run.lines, expected);
 }
@@ -118,10 +123,10 @@ TEST(SolveProgram, BatchReportsEveryPuzzleLineGoodOrBad) {
 TEST(SolveProgram, ArgumentsAreReportedInTurnWhateverFails) {
     const CSolveRun run = RunSolveWith({Line("easy"), "no-such-file.txt", Line("dead-cell")});
     const Lines expected = {
-        "arg 1\t52\t" + Line("easy-solution") + "\tPuzzle is Solved",
+        "arg 1\t52\t" + Line("easy-solution") + "\t" + SOLVED,
         "arg 2\t0\t-\tno such file, and not a puzzle text: Bad symbol 'n' at line 1, column 1: " +
             CELL_RULE,
-        "arg 3\t1\t" + Line("dead-cell") + "\tNo solution was found",
+        "arg 3\t1\t" + Line("dead-cell") + "\t" + NO_SOLUTION,
     };
     EXPECT_EQ(run.lines, expected);
 }
@@ -160,17 +165,17 @@ TEST_P(PuzzleFile, IsReadAsOnePuzzleOrABatch) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PuzzleFile,
     testing::Values(
-        FileCase{"GridOnNineLines", WORKED_DRAWN, {"FILE\t44\t" + Line("worked-example-solution") + "\tPuzzle is Solved"}},
+        FileCase{"GridOnNineLines", WORKED_DRAWN, {"FILE\t44\t" + Line("worked-example-solution") + "\t" + SOLVED}},
         FileCase{"GridWithALongRow", std::string(WORKED_DRAWN).replace(WORKED_DRAWN.find("7 3 ."), 5, "7 3 . ."),
                  {"FILE\t0\t-\t81 cell symbols needed, 82 found (" + CELL_RULE + ")"}},
-        FileCase{"BatchOfOne", "\n" + Line("easy") + "\n", {"FILE:2\t52\t" + Line("easy-solution") + "\tPuzzle is Solved"}},
+        FileCase{"BatchOfOne", "\n" + Line("easy") + "\n", {"FILE:2\t52\t" + Line("easy-solution") + "\t" + SOLVED}},
         FileCase{"NothingButComments", "# one\n\n  # two\n+---+\n", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
         FileCase{"Empty", "", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
         FileCase{"GridWithMuchComment", WORKED_DRAWN + Repeated("# a comment\n", 6000),
                  {"FILE\t0\t-\tmore than 64 KiB, too long for one puzzle (a batch holds a whole puzzle on each line)"}},
         // What comes before the first puzzle line is not kept, however much of it there is.
         FileCase{"BatchAfterMuchComment", Repeated("# c\n\n", 20000) + std::string(70000, '#') + "\n" + Line("easy"),
-                 {"FILE:40002\t52\t" + Line("easy-solution") + "\tPuzzle is Solved"}}));
+                 {"FILE:40002\t52\t" + Line("easy-solution") + "\t" + SOLVED}}));
 // clang-format on
 
 struct RefusedCase {
@@ -188,7 +193,7 @@ TEST_P(RefusedFile, IsNamedWithoutStoppingTheRest) {
     const CSolveRun run = RunSolveWith({GetParam().pszPath, Line("easy")});
     EXPECT_EQ(run.nExit, 1);
     const Lines expected = {std::string(GetParam().pszPath) + "\t0\t-\t" + GetParam().pszMessage,
-                            "arg 2\t52\t" + Line("easy-solution") + "\tPuzzle is Solved"};
+                            "arg 2\t52\t" + Line("easy-solution") + "\t" + SOLVED};
     EXPECT_EQ(run.lines, expected);
 }
 
@@ -221,8 +226,7 @@ TEST(SolveProgram, TraceOfTheWorkedExampleIsTheTabledOne) {
                                     TraceChangeName(s.change) + "\t" + strCell + "\t" +
                                     std::to_string(s.nProgress) + "\t" + std::to_string(s.nDepth));
     }
-    EXPECT_EQ(run.lines.back(),
-              "arg 1\t44\t" + Line("worked-example-solution") + "\tPuzzle is Solved");
+    EXPECT_EQ(run.lines.back(), "arg 1\t44\t" + Line("worked-example-solution") + "\t" + SOLVED);
 }
 
 // With --grids each step's cells are those of the step before with its one change.
@@ -289,7 +293,7 @@ TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
         "source,steps,grid,outcome",
         "arg 1,0,,\"no such file, and not a puzzle text: Bad symbol '\"\"' at line 1, column 2: " +
             CELL_RULE + "\"",
-        "arg 2,52," + Line("easy-solution") + ",Puzzle is Solved"};
+        "arg 2,52," + Line("easy-solution") + "," + SOLVED};
     EXPECT_EQ(run.lines, expected);
 }
 

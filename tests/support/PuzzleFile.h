@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace remote {
+namespace support {
 
 // Path of a file in the project's test data directory.
 std::string DataFilePath(const char* pszFile);
@@ -16,4 +16,4 @@ std::string DataFilePath(const char* pszFile);
 // misspelt name fails whatever asked for it.
 Grid LoadPuzzle(const char* pszName);
 
-} // namespace remote
+} // namespace support

@@ -1,4 +1,6 @@
-#include "remote/PuzzleFile.h"
+#include "tests/support/PuzzleFile.h"
+
+#include "entry/PuzzleText.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,25 +10,20 @@
 #error "NONAGRID_TEST_DATA_DIR must name the directory of the test data"
 #endif
 
-namespace remote {
+namespace support {
 
 namespace {
 
-int ParseGridText(const std::string& strCells, Grid& grid) {
-    if (strCells.size() != static_cast<size_t>(GRID_CELLS)) {
-        return 0;
+// The file's cells field is a puzzle text of one line; anything else there is a fault of the
+// file, named with the reader's own message.
+Grid ReadCells(const std::string& strName, const std::string& strCells,
+               const std::string& strPath) {
+    Grid grid{};
+    PuzzleTextError error{};
+    if (!ReadPuzzleText(strCells.data(), strCells.size(), grid, error)) {
+        throw std::runtime_error("puzzle '" + strName + "' in " + strPath + ": " + error.szMessage);
     }
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        char ch = strCells[k];
-        if (ch == '.') {
-            ch = '0';
-        }
-        if (ch < '0' || ch > '9') {
-            return 0;
-        }
-        grid[k] = ch - '0';
-    }
-    return 1;
+    return grid;
 }
 
 } // namespace
@@ -46,17 +43,11 @@ Grid LoadPuzzle(const char* pszName) {
         std::istringstream fields(strLine);
         std::string strName;
         std::string strCells;
-        if (!(fields >> strName >> strCells) || strName != pszName) {
-            continue;
+        if ((fields >> strName >> strCells) && strName == pszName) {
+            return ReadCells(strName, strCells, strPath);
         }
-        Grid grid{};
-        if (!ParseGridText(strCells, grid)) {
-            throw std::runtime_error("puzzle '" + strName + "' in " + strPath +
-                                     " is not 81 cells of 0-9 or '.'");
-        }
-        return grid;
     }
     throw std::runtime_error(std::string("no puzzle named '") + pszName + "' in " + strPath);
 }
 
-} // namespace remote
+} // namespace support
