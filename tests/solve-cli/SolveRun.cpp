@@ -1,6 +1,6 @@
 #include "tests/solve-cli/SolveRun.h"
 
-#include "SolveProgram.h"
+#include "solve-cli/SolveProgram.h"
 
 #include <gtest/gtest.h>
 
