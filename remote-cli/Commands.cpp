@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "Report.h"
+#include "entry/OneLine.h"
 #include "remote/NonagridWindows.h"
 #include "remote/RunningNonagrid.h"
 #include "remote/Window.h"
@@ -28,7 +29,8 @@ constexpr int CELL_READS = 10;
 bool ReadBox(HWND hBox, std::string& strText, bool* pbIcon = nullptr) {
     try {
         const remote::CMessageSeen seen = remote::ReadMessageBox(hBox);
-        strText = remote::OneLine(seen.strText);
+        strText = seen.strText;
+        strText.resize(JoinLines(&strText[0], strText.size()));
         if (pbIcon != nullptr) {
             *pbIcon = seen.bIcon;
         }

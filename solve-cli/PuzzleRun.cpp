@@ -1,6 +1,7 @@
 #include "PuzzleRun.h"
 
 #include "entry/CellEntry.h"
+#include "entry/OneLine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,21 +31,6 @@ void Count(const CTraceStep& step, CRunCounts& counts) {
 
 } // namespace
 
-std::string OnOneLine(const char* pszMessage) {
-    std::string strLine;
-    for (const char* p = pszMessage; *p != '\0'; ++p) {
-        if (*p != '\n') {
-            strLine += *p;
-            continue;
-        }
-        strLine += ' ';
-        while (p[1] == ' ') {
-            ++p;
-        }
-    }
-    return strLine;
-}
-
 CPuzzleRunner::CPuzzleRunner(int nMaxSteps, bool bCount)
     : m_nMaxSteps(nMaxSteps),
       m_bCount(bCount),
@@ -57,7 +43,8 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
     // would pass; its check for a repeated digit is the one that can refuse the puzzle.
     EntryError error{};
     if (!FindDuplicate(puzzle, error)) {
-        result.strOutcome = OnOneLine(error.szMessage);
+        result.strOutcome.assign(error.szMessage,
+                                 JoinLines(error.szMessage, std::strlen(error.szMessage)));
         return result;
     }
     m_pSearch->SetPuzzle(puzzle);

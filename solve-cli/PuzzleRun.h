@@ -52,7 +52,4 @@ private:
     std::unique_ptr<CHeadlessSearch> m_pSearch;
 };
 
-// The message as one line: a line feed, and the blanks after it, become one blank.
-std::string OnOneLine(const char* pszMessage);
-
 } // namespace solve

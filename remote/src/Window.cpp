@@ -121,24 +121,4 @@ std::string Quote(const std::string& strText) {
     return strQuoted + "\"";
 }
 
-std::string OneLine(const std::string& strText) {
-    std::string strLine;
-    bool bBreak = false;
-    for (const char ch : strText) {
-        if (ch == '\r' || ch == '\n') {
-            bBreak = true;
-            while (!strLine.empty() && strLine.back() == ' ') {
-                strLine.pop_back();
-            }
-        } else if (!(bBreak && ch == ' ')) {
-            if (bBreak && !strLine.empty()) {
-                strLine += ' ';
-            }
-            bBreak = false;
-            strLine += ch;
-        }
-    }
-    return strLine;
-}
-
 } // namespace remote

@@ -4,6 +4,7 @@ set(NONAGRID_CORE_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BoardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellEntryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CellMarkTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OneLineTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PuzzleTextTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordingSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SteppingSearchTest.cpp

@@ -5,6 +5,7 @@
 // it after "Solve it!" (frame-0000.bmp) and after each step, the outcome box included in the
 // last. Prints the number of steps. tools/record turns the frames into a GIF.
 #include "engine/HeadlessSearch.h"
+#include "entry/OneLine.h"
 #include "entry/PuzzleText.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
@@ -41,9 +42,10 @@ public:
     int Record(const Grid& grid) {
         m_session.StartStepping(grid);
         if (!m_session.MessageBoxes().empty()) {
-            remote::Fail(
-                "expected \"Solve it!\" to start, saw Nonagrid refuse the puzzle: " +
-                remote::OneLine(remote::ReadMessageBox(m_session.MessageBoxes().front()).strText));
+            std::string strText = remote::ReadMessageBox(m_session.MessageBoxes().front()).strText;
+            strText.resize(JoinLines(&strText[0], strText.size()));
+            remote::Fail("expected \"Solve it!\" to start, saw Nonagrid refuse the puzzle: " +
+                         strText);
         }
         // Once the program has taken the puzzle, its run is the one counted here.
         const auto pSearch = std::make_unique<CHeadlessSearch>(grid);

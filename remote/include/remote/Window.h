@@ -29,12 +29,9 @@ DWORD ExStyleOf(HWND hWnd);
 // The child's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND hChild);
 
-// For failure texts: class, caption and handle, e.g. #32770 "Nonagrid" (0x0001002c).
+// For failure texts: class, caption and handle, e.g. #32770 "Nonagrid" (hwnd 0x0001002C).
 std::string Describe(HWND hWnd);
 // The text in double quotes, with line breaks and quotes escaped.
 std::string Quote(const std::string& strText);
-// The text with each line break (and the blanks around it) turned into one space, as a message
-// box's text reads on one line of a console.
-std::string OneLine(const std::string& strText);
 
 } // namespace remote
