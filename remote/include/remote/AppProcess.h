@@ -18,7 +18,7 @@ public:
     // The running process with this id, which is left running; fails if it cannot be opened.
     explicit CAppProcess(DWORD dwProcessId);
     // Ends the program if this started it and it is still running.
-    virtual ~CAppProcess();
+    ~CAppProcess();
     CAppProcess(const CAppProcess&) = delete;
     CAppProcess& operator=(const CAppProcess&) = delete;
 

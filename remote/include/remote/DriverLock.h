@@ -11,7 +11,7 @@ namespace remote {
 class CDriverLock {
 public:
     explicit CDriverLock(HWND hWnd);
-    virtual ~CDriverLock();
+    ~CDriverLock();
     CDriverLock(const CDriverLock&) = delete;
     CDriverLock& operator=(const CDriverLock&) = delete;
 
@@ -28,7 +28,7 @@ private:
 class CDriverTurn {
 public:
     explicit CDriverTurn(const CDriverLock& lock) : m_lock(lock) { m_lock.Take(); }
-    virtual ~CDriverTurn() { m_lock.Give(); }
+    ~CDriverTurn() { m_lock.Give(); }
     CDriverTurn(const CDriverTurn&) = delete;
     CDriverTurn& operator=(const CDriverTurn&) = delete;
 

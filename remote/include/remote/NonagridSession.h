@@ -43,7 +43,6 @@ public:
     // Takes over the main window hMain of the running process dwProcessId, which stays running
     // when the session ends.
     CNonagridSession(DWORD dwProcessId, HWND hMain);
-    virtual ~CNonagridSession() = default;
     CNonagridSession(const CNonagridSession&) = delete;
     CNonagridSession& operator=(const CNonagridSession&) = delete;
 

@@ -18,7 +18,6 @@ public:
     // hButton: a push button of the program that stays hidden and whose pushed state the
     // program never reads.
     CQueueFence(HWND hButton, const CDriverLock& lock) : m_hButton(hButton), m_lock(lock) {}
-    virtual ~CQueueFence() = default;
 
     void Pass() const;
 

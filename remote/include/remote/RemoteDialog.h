@@ -14,7 +14,6 @@ class CRemoteDialog {
 public:
     // Lists the dialog's controls once: each cross-process lookup costs milliseconds under Wine.
     explicit CRemoteDialog(HWND hDlg);
-    virtual ~CRemoteDialog() = default;
 
     HWND GetHwnd() const { return m_hDlg; }
     // The controls in z-order, which for a dialog is the order of its template.

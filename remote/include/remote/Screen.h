@@ -29,7 +29,6 @@ public:
     // Copies the screen rectangle rect until two copies SETTLE_MS apart agree;
     // fails if the display does not settle.
     explicit CScreenImage(const RECT& rect);
-    virtual ~CScreenImage() = default;
 
     const RECT& Rect() const { return m_rect; }
     // The colour at a screen point inside Rect().
