@@ -2,11 +2,13 @@
 
 #include "remote/NonagridWindows.h"
 #include "remote/PuzzleFile.h"
+#include "remote/RemoteDialog.h"
 #include "remote/Window.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace soak {
@@ -164,28 +166,11 @@ DWORD ProcessOf(HWND hWnd) {
     return dwProcessId;
 }
 
-bool IsPushButton(HWND hWnd) {
-    const DWORD dwType = remote::StyleOf(hWnd) & BS_TYPEMASK;
-    return remote::IsClass(hWnd, "Button") &&
-           (dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON);
-}
-
 // Statics and group boxes let a click through to the window under them.
 bool IsTransparent(HWND hWnd) {
     return remote::IsClass(hWnd, "Static") ||
            (remote::IsClass(hWnd, "Button") &&
             (remote::StyleOf(hWnd) & BS_TYPEMASK) == BS_GROUPBOX);
-}
-
-BOOL CALLBACK AddChild(HWND hWnd, LPARAM lParam) {
-    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
-    return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND hWnd) {
-    std::vector<HWND> children;
-    ::EnumChildWindows(hWnd, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
 }
 
 RECT ScreenRect(HWND hWnd) {
@@ -286,11 +271,13 @@ CActionResult ClickSomewhere(const remote::CNonagridSession& session, std::uint3
     const HWND hWindow =
         nWindow % 100 < 85 ? windows.front() : windows[nWindow / 100 % windows.size()];
     const bool bMain = hWindow == session.Main().GetHwnd();
-    std::vector<HWND> controls = bMain ? session.Main().Controls() : ChildrenOf(hWindow);
+    std::vector<HWND> controls =
+        bMain ? session.Main().Controls() : remote::CRemoteDialog(hWindow).Controls();
     if (!bMain && nWhere % 4 >= 2) {
-        controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                      [](HWND hControl) { return !IsPushButton(hControl); }),
-                       controls.end());
+        std::vector<HWND> buttons;
+        std::copy_if(controls.begin(), controls.end(), std::back_inserter(buttons),
+                     remote::IsPushButton);
+        controls.swap(buttons);
     }
     if (nWhere % 4 == 0 || controls.empty()) {
         return ClickAt(session, PointIn(ScreenRect(hWindow), nPoint));
@@ -401,7 +388,7 @@ CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::
     if (!bInMain) {
         return result;
     }
-    if ((nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
+    if ((nKey == VK_RETURN || nKey == VK_SPACE) && remote::IsPushButton(hTarget)) {
         result.boxes = BoxesOpenedBy(remote::IdOf(hTarget));
         result.bStartsSolve = remote::IdOf(hTarget) == remote::IDC_SOLVE;
     }
