@@ -289,25 +289,22 @@ UINT KeyOf(std::uint32_t nKind, std::uint32_t nWhich) {
     }
 }
 
-const char* KeyName(UINT nKey) {
-    static char szName[2];
-    switch (nKey) {
-    case VK_TAB:
-        return "Tab";
-    case VK_SPACE:
-        return "Space";
-    case VK_BACK:
-        return "Backspace";
-    case VK_DELETE:
-        return "Delete";
-    case VK_RETURN:
-        return "Enter";
-    case VK_ESCAPE:
-        return "Escape";
-    default:
-        szName[0] = static_cast<char>(nKey);
-        return szName;
+struct CKeyName {
+    UINT nKey;
+    const char* pszName;
+};
+
+const CKeyName KEY_NAMES[] = {{VK_TAB, "Tab"},       {VK_SPACE, "Space"},  {VK_BACK, "Backspace"},
+                              {VK_DELETE, "Delete"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Escape"}};
+
+// A digit's or letter's key by its character, the others by their names.
+std::string KeyName(UINT nKey) {
+    for (const CKeyName& name : KEY_NAMES) {
+        if (name.nKey == nKey) {
+            return name.pszName;
+        }
     }
+    return std::string(1, static_cast<char>(nKey));
 }
 
 bool IsTooLongToTypeInto(HWND hControl) {
@@ -340,7 +337,7 @@ CActionResult PressKey(const CAction& action) {
     std::string strKey = KeyName(nKey);
     const bool bEnding = nKey == VK_RETURN || nKey == VK_ESCAPE;
     if (bInMain && bEnding && action.nC % action.nExitRarity != 0) {
-        strKey = std::string("Tab (for ") + KeyName(nKey) + ")";
+        strKey = "Tab (for " + KeyName(nKey) + ")";
         nKey = VK_TAB;
     }
     bool bAlone = false;
