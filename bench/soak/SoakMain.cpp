@@ -45,15 +45,20 @@ std::string Counted(long nCount, const char* pszOne, const char* pszMany) {
     return std::to_string(nCount) + " " + (nCount == 1 ? pszOne : pszMany);
 }
 
+// A new seed for every run that is given none, so that soaks go where none went before.
+int FreshSeed() {
+    return static_cast<int>((::GetTickCount() ^ ::GetCurrentProcessId()) & 0x7FFFFFFF) | 1;
+}
+
 struct CSettings {
-    int nSeed;
-    int nMinutes;
-    int nActions;
-    int nBatch;
-    int nWarmupS;
-    int nSlack;
-    int nExitRarity;
-    bool bQuick;
+    int nSeed = FreshSeed();
+    int nMinutes = 2;
+    int nActions = ALL_ACTIONS;
+    int nBatch = 25;
+    int nWarmupS = 120;
+    int nSlack = 8;
+    int nExitRarity = 400;
+    bool bQuick = false;
 };
 
 class CSoak {
@@ -475,15 +480,7 @@ void CSoak::PrintFailure(const std::string& strWhat) const {
 
 int main(int argc, char** argv) {
     std::string strExePath;
-    soak::CSettings settings = {
-        static_cast<int>((::GetTickCount() ^ ::GetCurrentProcessId()) & 0x7FFFFFFF) | 1,
-        2,
-        soak::ALL_ACTIONS,
-        25,
-        120,
-        8,
-        400,
-        false};
+    soak::CSettings settings;
     if (!winebench::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},
