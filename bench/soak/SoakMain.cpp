@@ -64,7 +64,6 @@ struct CSettings {
 class CSoak {
 public:
     CSoak(const std::string& strExePath, const CSettings& settings);
-    virtual ~CSoak() = default;
 
     int Run();
 
