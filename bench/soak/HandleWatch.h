@@ -4,7 +4,7 @@
 // level holds for the runs after a restart too.
 #pragma once
 
-#include "ProcessResources.h"
+#include "bench/wine/ProcessResources.h"
 
 #include <windows.h>
 

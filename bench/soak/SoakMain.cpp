@@ -9,12 +9,12 @@
 // once the boxes open have closed; the soak then starts it again. At the end it closes the boxes
 // and the program by Escape. Prints the seed and figures; on a failure the last actions, so that
 // the seed replays them. --quick: four batches, to see that the soak itself works.
-#include "BenchMain.h"
 #include "Boxes.h"
 #include "HandleWatch.h"
-#include "ProcessResources.h"
 #include "RandomInput.h"
-#include "Timing.h"
+#include "bench/wine/BenchMain.h"
+#include "bench/wine/ProcessResources.h"
+#include "bench/wine/Timing.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
