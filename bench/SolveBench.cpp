@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "SolveProgram.h"
 #include "engine/HeadlessSearch.h"
 #include "entry/CellEntry.h"
 #include "entry/PuzzleText.h"
 #include "tests/support/PuzzleFile.h"
+#include "solve-cli/SolveProgram.h"
 
 namespace {
 

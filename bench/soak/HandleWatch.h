@@ -4,7 +4,7 @@
 // level holds for the runs after a restart too.
 #pragma once
 
-#include "ProcessResources.h"
+#include "bench/wine/ProcessResources.h"
 
 #include <windows.h>
 
@@ -25,7 +25,6 @@ class CHandleWatch {
 public:
     // dwWarmupMs: how long the soak sets the level; nSlack: how far above it a count may go.
     CHandleWatch(DWORD dwWarmupMs, int nSlack);
-    virtual ~CHandleWatch() = default;
 
     // A reading taken dwAgeMs after the soak's start, with only the main window open. False when
     // the GDI handles could not be counted or the reading is above the level; strWhy then says

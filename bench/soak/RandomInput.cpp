@@ -1,53 +1,19 @@
 #include "RandomInput.h"
 
 #include "remote/NonagridWindows.h"
-#include "remote/Window.h"
 #include "tests/support/PuzzleFile.h"
+#include "remote/RemoteDialog.h"
+#include "remote/Window.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace soak {
 
 namespace {
-
-enum class EKind {
-    Click,
-    Key,
-    Raise,
-    CellText,
-    Paste,
-    Puzzle,
-    Solve,
-    Step,
-    HideShow,
-    Clear,
-    Info,
-    About,
-    Flood
-};
-const char* const KIND_NAMES[] = {"click",  "key",   "raise",   "cell text", "paste",
-                                  "puzzle", "solve", "Step it", "Hide/Show", "Clear",
-                                  "Info",   "About", "flood"};
-
-struct CWeight {
-    EKind kind;
-    std::uint32_t nWeight;
-};
-
-// Mostly clicks and keys, as a user's hands give them; the commands often enough that solves run
-// at every speed and boxes open and close all the time. A click in the main window brings it in
-// front of the message boxes, which have no owner; the user brings them back (Raise). Now and
-// then a flood: hundreds of ticks or clicks posted in a row, as a stuck key or a busy moment
-// piles them up, so that boxes that open on each of them stack up within one batch.
-const CWeight WEIGHTS[] = {
-    {EKind::Click, 40},   {EKind::Key, 25},   {EKind::Raise, 6}, {EKind::CellText, 12},
-    {EKind::Paste, 4},    {EKind::Puzzle, 3}, {EKind::Solve, 6}, {EKind::Step, 3},
-    {EKind::HideShow, 3}, {EKind::Clear, 2},  {EKind::Info, 1},  {EKind::About, 1},
-    {EKind::Flood, 2},
-};
 
 // Grids of the test data: solvable ones at every length of run, one without a solution, one that
 // repeats a digit.
@@ -61,6 +27,9 @@ const int FLOOD_CLICKS[] = {remote::IDC_STEP, remote::IDC_SOLVE, remote::IDC_INF
 const std::uint32_t FLOOD_LEAST = 100;
 const std::uint32_t FLOOD_SPREAD = 301;
 
+// The speeds a solve starts at.
+const int SPEEDS[] = {remote::IDC_SPEED_SLOW, remote::IDC_SPEED_MEDIUM, remote::IDC_SPEED_FAST};
+
 const int LONG_TEXT_CHARS = 60000;
 // Wine's edit box measures all of its text again for each character it drops from an insertion
 // that does not fit the cell: a paste of 60 000 characters takes minutes, where Windows refuses
@@ -69,20 +38,22 @@ const int LONG_TEXT_CHARS = 60000;
 const size_t PASTE_CHARS = 100;
 const LRESULT TYPING_LIMIT_CHARS = 1000;
 
-EKind KindOf(std::uint32_t nDraw) {
-    std::uint32_t nTotal = 0;
-    for (const CWeight& weight : WEIGHTS) {
-        nTotal += weight.nWeight;
-    }
-    std::uint32_t nLeft = nDraw % nTotal;
-    for (const CWeight& weight : WEIGHTS) {
-        if (nLeft < weight.nWeight) {
-            return weight.kind;
-        }
-        nLeft -= weight.nWeight;
-    }
-    return EKind::Click;
+// One of the items, by a drawn value.
+template <typename T, size_t N> const T& Pick(const T (&items)[N], std::uint32_t nDraw) {
+    return items[nDraw % N];
 }
+
+// One drawn action as the function of its kind takes it: the program, the three values drawn
+// for it, and what the input keeps from one action to the next.
+struct CAction {
+    const remote::CNonagridSession& session;
+    std::uint32_t nA;
+    std::uint32_t nB;
+    std::uint32_t nC;
+    std::uint32_t nExitRarity;
+    // The cell given a long text last, or -1.
+    int& nLongCell;
+};
 
 // A cell text of one of the kinds a user can put into a cell by typing or pasting, the long one
 // of letters: Wine's edit box takes seconds for long runs of digits.
@@ -164,28 +135,11 @@ DWORD ProcessOf(HWND hWnd) {
     return dwProcessId;
 }
 
-bool IsPushButton(HWND hWnd) {
-    const DWORD dwType = remote::StyleOf(hWnd) & BS_TYPEMASK;
-    return remote::IsClass(hWnd, "Button") &&
-           (dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON);
-}
-
 // Statics and group boxes let a click through to the window under them.
 bool IsTransparent(HWND hWnd) {
     return remote::IsClass(hWnd, "Static") ||
            (remote::IsClass(hWnd, "Button") &&
             (remote::StyleOf(hWnd) & BS_TYPEMASK) == BS_GROUPBOX);
-}
-
-BOOL CALLBACK AddChild(HWND hWnd, LPARAM lParam) {
-    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
-    return TRUE;
-}
-
-std::vector<HWND> ChildrenOf(HWND hWnd) {
-    std::vector<HWND> children;
-    ::EnumChildWindows(hWnd, AddChild, reinterpret_cast<LPARAM>(&children));
-    return children;
 }
 
 RECT ScreenRect(HWND hWnd) {
@@ -275,31 +229,44 @@ CActionResult ClickAt(const remote::CNonagridSession& session, POINT point) {
     return result;
 }
 
-// A click anywhere in one of the program's windows, most often the one in front: at a random point
-// of the window or of one of its controls, and in a box as often on one of its buttons.
-CActionResult ClickSomewhere(const remote::CNonagridSession& session, std::uint32_t nWindow,
-                             std::uint32_t nWhere, std::uint32_t nPoint) {
+// A click anywhere in one of the program's windows, most often the one in front (drawn by nA): at
+// a random point (nC) of the window or of one of its controls (nB), and in a box as often on one
+// of its buttons.
+CActionResult ClickSomewhere(const CAction& action) {
+    const remote::CNonagridSession& session = action.session;
     const std::vector<HWND> windows = session.App().TopWindows();
     if (windows.empty()) {
         return {"click with no window shown"};
     }
     const HWND hWindow =
-        nWindow % 100 < 85 ? windows.front() : windows[nWindow / 100 % windows.size()];
+        action.nA % 100 < 85 ? windows.front() : windows[action.nA / 100 % windows.size()];
     const bool bMain = hWindow == session.Main().GetHwnd();
-    std::vector<HWND> controls = bMain ? session.Main().Controls() : ChildrenOf(hWindow);
-    if (!bMain && nWhere % 4 >= 2) {
-        controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                      [](HWND hControl) { return !IsPushButton(hControl); }),
-                       controls.end());
+    std::vector<HWND> controls =
+        bMain ? session.Main().Controls() : remote::CRemoteDialog(hWindow).Controls();
+    if (!bMain && action.nB % 4 >= 2) {
+        std::vector<HWND> buttons;
+        std::copy_if(controls.begin(), controls.end(), std::back_inserter(buttons),
+                     remote::IsPushButton);
+        controls.swap(buttons);
     }
-    if (nWhere % 4 == 0 || controls.empty()) {
-        return ClickAt(session, PointIn(ScreenRect(hWindow), nPoint));
-    }
-    return ClickAt(session, PointIn(ScreenRect(controls[nWhere / 4 % controls.size()]), nPoint));
+    const HWND hArea = action.nB % 4 == 0 || controls.empty()
+                           ? hWindow
+                           : controls[action.nB / 4 % controls.size()];
+    return ClickAt(session, PointIn(ScreenRect(hArea), action.nC));
 }
 
 CActionResult ClickControl(const remote::CNonagridSession& session, int nId) {
     return ClickAt(session, CentreOf(session.Main().Item(nId)));
+}
+
+// What only the main window offers needs it enabled, as a user's mouse does: false, with the
+// result saying so, when it is not.
+bool MainTakes(const CAction& action, CActionResult& result) {
+    if (::IsWindowEnabled(action.session.Main().GetHwnd())) {
+        return true;
+    }
+    result.strWhat += " skipped: main window disabled";
+    return false;
 }
 
 UINT KeyOf(std::uint32_t nKind, std::uint32_t nWhich) {
@@ -322,25 +289,22 @@ UINT KeyOf(std::uint32_t nKind, std::uint32_t nWhich) {
     }
 }
 
-const char* KeyName(UINT nKey) {
-    static char szName[2];
-    switch (nKey) {
-    case VK_TAB:
-        return "Tab";
-    case VK_SPACE:
-        return "Space";
-    case VK_BACK:
-        return "Backspace";
-    case VK_DELETE:
-        return "Delete";
-    case VK_RETURN:
-        return "Enter";
-    case VK_ESCAPE:
-        return "Escape";
-    default:
-        szName[0] = static_cast<char>(nKey);
-        return szName;
+struct CKeyName {
+    UINT nKey;
+    const char* pszName;
+};
+
+const CKeyName KEY_NAMES[] = {{VK_TAB, "Tab"},       {VK_SPACE, "Space"},  {VK_BACK, "Backspace"},
+                              {VK_DELETE, "Delete"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Escape"}};
+
+// A digit's or letter's key by its character, the others by their names.
+std::string KeyName(UINT nKey) {
+    for (const CKeyName& name : KEY_NAMES) {
+        if (name.nKey == nKey) {
+            return name.pszName;
+        }
     }
+    return std::string(1, static_cast<char>(nKey));
 }
 
 bool IsTooLongToTypeInto(HWND hControl) {
@@ -361,17 +325,19 @@ HWND KeyTarget(const remote::CNonagridSession& session, const std::vector<HWND>&
     return windows.empty() ? session.Main().GetHwnd() : windows.front();
 }
 
-// A key press reaches the control with the focus, through the modal loop of the box in front.
-CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::uint32_t nKeep,
-                       std::uint32_t nExitRarity) {
+// A key press (drawn by nA and nB) reaches the control with the focus, through the modal loop of
+// the box in front; nC keeps an Enter or Escape for the main window one time in nExitRarity.
+CActionResult PressKey(const CAction& action) {
+    const remote::CNonagridSession& session = action.session;
+    UINT nKey = KeyOf(action.nA, action.nB);
     const HWND hMain = session.Main().GetHwnd();
     std::vector<HWND> windows = session.App().TopWindows();
     HWND hTarget = KeyTarget(session, windows);
     bool bInMain = ::GetAncestor(hTarget, GA_ROOT) == hMain;
     std::string strKey = KeyName(nKey);
     const bool bEnding = nKey == VK_RETURN || nKey == VK_ESCAPE;
-    if (bInMain && bEnding && nKeep % nExitRarity != 0) {
-        strKey = std::string("Tab (for ") + KeyName(nKey) + ")";
+    if (bInMain && bEnding && action.nC % action.nExitRarity != 0) {
+        strKey = "Tab (for " + KeyName(nKey) + ")";
         nKey = VK_TAB;
     }
     bool bAlone = false;
@@ -401,7 +367,7 @@ CActionResult PressKey(const remote::CNonagridSession& session, UINT nKey, std::
     if (!bInMain) {
         return result;
     }
-    if ((nKey == VK_RETURN || nKey == VK_SPACE) && IsPushButton(hTarget)) {
+    if ((nKey == VK_RETURN || nKey == VK_SPACE) && remote::IsPushButton(hTarget)) {
         result.boxes = BoxesOpenedBy(remote::IdOf(hTarget));
         result.bStartsSolve = remote::IdOf(hTarget) == remote::IDC_SOLVE;
     }
@@ -434,22 +400,24 @@ bool PutOnClipboard(const std::string& strText) {
     return bPut;
 }
 
-// A box brought in front of the others, as a click on its button in the task bar does. Posted, as
-// everything else: the program may be busy.
-CActionResult Raise(const remote::CNonagridSession& session, std::uint32_t nWhich) {
+// A box (drawn by nA) brought in front of the others, as a click on its button in the task bar
+// does. Posted, as everything else: the program may be busy.
+CActionResult Raise(const CAction& action) {
+    const remote::CNonagridSession& session = action.session;
     std::vector<HWND> boxes = session.App().TopWindows();
     boxes.erase(std::remove(boxes.begin(), boxes.end(), session.Main().GetHwnd()), boxes.end());
     if (boxes.empty()) {
         return {"raise with no box open"};
     }
-    const HWND hBox = boxes[nWhich % boxes.size()];
+    const HWND hBox = boxes[action.nA % boxes.size()];
     ::SetWindowPos(hBox, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_ASYNCWINDOWPOS);
     return {"raise " + Named(hBox)};
 }
 
-// Ctrl+V as the edit box with the focus receives it.
-CActionResult Paste(const remote::CNonagridSession& session, const std::string& strText) {
-    const HWND hFocus = session.Main().Focus();
+// Ctrl+V of a text (drawn by nB and nC) as the edit box with the focus receives it.
+CActionResult Paste(const CAction& action) {
+    const std::string strText = RandomText(action.nB, action.nC).substr(0, PASTE_CHARS);
+    const HWND hFocus = action.session.Main().Focus();
     if (hFocus == nullptr || !remote::IsClass(hFocus, "Edit")) {
         return {"paste " + Shown(strText) + " with no edit box focused"};
     }
@@ -466,19 +434,18 @@ CActionResult Paste(const remote::CNonagridSession& session, const std::string& 
     return {"paste " + Shown(strText) + " into " + Named(hFocus)};
 }
 
-// Posts the flood's messages to the main window; the boxes they can open are one each.
-CActionResult Flood(const remote::CNonagridSession& session, std::uint32_t nWhat,
-                    std::uint32_t nCount) {
-    const std::uint32_t nMessages = FLOOD_LEAST + nCount % FLOOD_SPREAD;
-    const bool bTicks = nWhat % 2 == 0;
-    const int nId = FLOOD_CLICKS[nWhat / 2 % (sizeof FLOOD_CLICKS / sizeof FLOOD_CLICKS[0])];
-    const HWND hMain = session.Main().GetHwnd();
-    const HWND hButton = session.Main().Item(nId);
+// Posts the flood's messages (what they are drawn by nA, how many by nB) to the main window; the
+// boxes they can open are one each.
+CActionResult Flood(const CAction& action) {
+    const std::uint32_t nMessages = FLOOD_LEAST + action.nB % FLOOD_SPREAD;
+    const bool bTicks = action.nA % 2 == 0;
+    const int nId = Pick(FLOOD_CLICKS, action.nA / 2);
+    const HWND hMain = action.session.Main().GetHwnd();
+    const HWND hButton = action.session.Main().Item(nId);
     CActionResult result;
     result.strWhat = "flood of " + std::to_string(nMessages) +
                      (bTicks ? std::string(" ticks") : " clicks on " + Named(hButton));
-    if (!bTicks && !::IsWindowEnabled(hMain)) {
-        result.strWhat += " skipped: main window disabled";
+    if (!bTicks && !MainTakes(action, result)) {
         return result;
     }
     const WPARAM wParam = bTicks ? TICK_ID : MAKEWPARAM(nId, BN_CLICKED);
@@ -493,6 +460,122 @@ CActionResult Flood(const remote::CNonagridSession& session, std::uint32_t nWhat
     }
     result.bStartsSolve = !bTicks && nId == remote::IDC_SOLVE;
     return result;
+}
+
+// A text (drawn by nB and nC) put into a cell (nA) at once, as a paste over all of its text would.
+CActionResult TypeCellText(const CAction& action) {
+    const remote::CRemoteDialog& main = action.session.Main();
+    const int nCell = static_cast<int>(action.nA % GRID_CELLS);
+    const std::string strText = RandomText(action.nB, action.nC);
+    CActionResult result = {"text " + Shown(strText) + " into cell " + std::to_string(nCell)};
+    if (!MainTakes(action, result)) {
+        return result;
+    }
+    // Under Wine every cell that holds 60 000 characters adds about 50 ms to each repaint of the
+    // dialog, so that twenty of them hold a refresh for over a second: one such cell at a time,
+    // the last one written.
+    int& nLongCell = action.nLongCell;
+    const bool bLong = strText.size() > static_cast<size_t>(TYPING_LIMIT_CHARS);
+    if (bLong && nLongCell >= 0 && nLongCell != nCell) {
+        main.SetText(remote::IDC_CELL_FIRST + nLongCell, "");
+        result.strWhat += ", cell " + std::to_string(nLongCell) + " emptied first";
+    }
+    if (bLong) {
+        nLongCell = nCell;
+    } else if (nLongCell == nCell) {
+        nLongCell = -1;
+    }
+    main.SetText(remote::IDC_CELL_FIRST + nCell, strText);
+    return result;
+}
+
+// One of the test data's grids (drawn by nA) typed into the cells.
+CActionResult TypePuzzle(const CAction& action) {
+    const char* pszName = Pick(PUZZLES, action.nA);
+    CActionResult result = {std::string("puzzle ") + pszName};
+    if (MainTakes(action, result)) {
+        action.session.Type(support::LoadPuzzle(pszName));
+    }
+    return result;
+}
+
+// A click on a speed (drawn by nA), then on "Solve it!".
+CActionResult Solve(const CAction& action) {
+    const CActionResult speed = ClickControl(action.session, Pick(SPEEDS, action.nA));
+    CActionResult result = ClickControl(action.session, remote::IDC_SOLVE);
+    result.strWhat = "speed: " + speed.strWhat + "; solve: " + result.strWhat;
+    return result;
+}
+
+// The hidden button: no click can reach it, so its command is posted.
+CActionResult Step(const CAction& action) {
+    CActionResult result = {"Step it"};
+    if (MainTakes(action, result)) {
+        action.session.Main().Click(remote::IDC_STEP);
+        result.boxes = BoxesOpenedBy(remote::IDC_STEP);
+    }
+    return result;
+}
+
+// The About entry of the system menu.
+CActionResult About(const CAction& action) {
+    CActionResult result = {"About"};
+    if (MainTakes(action, result)) {
+        action.session.Main().SysCommand(remote::IDM_ABOUTBOX);
+        result.boxes[BOX_ABOUT] = 1;
+    }
+    return result;
+}
+
+// A click on the main window's control nId.
+template <int nId> CActionResult ClickCommand(const CAction& action) {
+    return ClickControl(action.session, nId);
+}
+
+using FnAct = CActionResult (*)(const CAction& action);
+
+// A kind of action: its name in the log, how often it is drawn against the others, and what it
+// does.
+struct CKind {
+    const char* pszName;
+    std::uint32_t nWeight;
+    FnAct pfnAct;
+};
+
+// Mostly clicks and keys, as a user's hands give them; the commands often enough that solves run
+// at every speed and boxes open and close all the time. A click in the main window brings it in
+// front of the message boxes, which have no owner; the user brings them back (Raise). Now and
+// then a flood: hundreds of ticks or clicks posted in a row, as a stuck key or a busy moment
+// piles them up, so that boxes that open on each of them stack up within one batch.
+const CKind KINDS[] = {
+    {"click", 40, ClickSomewhere},
+    {"key", 25, PressKey},
+    {"raise", 6, Raise},
+    {"cell text", 12, TypeCellText},
+    {"paste", 4, Paste},
+    {"puzzle", 3, TypePuzzle},
+    {"solve", 6, Solve},
+    {"Step it", 3, Step},
+    {"Hide/Show", 3, ClickCommand<remote::IDC_HIDE_SOLUTION>},
+    {"Clear", 2, ClickCommand<remote::IDC_CLEAR>},
+    {"Info", 1, ClickCommand<remote::IDC_INFO>},
+    {"About", 1, About},
+    {"flood", 2, Flood},
+};
+
+const CKind& KindOf(std::uint32_t nDraw) {
+    std::uint32_t nTotal = 0;
+    for (const CKind& kind : KINDS) {
+        nTotal += kind.nWeight;
+    }
+    std::uint32_t nLeft = nDraw % nTotal;
+    for (const CKind& kind : KINDS) {
+        if (nLeft < kind.nWeight) {
+            return kind;
+        }
+        nLeft -= kind.nWeight;
+    }
+    return KINDS[0];
 }
 
 } // namespace
@@ -511,96 +594,9 @@ CActionResult CRandomInput::Next(const remote::CNonagridSession& session) {
     const std::uint32_t nC = m_random();
     const std::uint32_t nPauseMs = m_random() % 40;
 
-    const EKind kind = KindOf(nKind);
-    m_strDrawn = KIND_NAMES[static_cast<int>(kind)];
-
-    const remote::CRemoteDialog& main = session.Main();
-    // What only the main window offers needs it enabled, as a user's mouse does.
-    const bool bMainUsable = ::IsWindowEnabled(main.GetHwnd()) != FALSE;
-    static const int SPEEDS[] = {remote::IDC_SPEED_SLOW, remote::IDC_SPEED_MEDIUM,
-                                 remote::IDC_SPEED_FAST};
-    CActionResult result;
-    switch (kind) {
-    case EKind::Click:
-        result = ClickSomewhere(session, nA, nB, nC);
-        break;
-    case EKind::Key:
-        result = PressKey(session, KeyOf(nA, nB), nC, m_nExitRarity);
-        break;
-    case EKind::Raise:
-        result = Raise(session, nA);
-        break;
-    case EKind::CellText: {
-        const int nCell = static_cast<int>(nA % GRID_CELLS);
-        const std::string strText = RandomText(nB, nC);
-        result.strWhat = "text " + Shown(strText) + " into cell " + std::to_string(nCell);
-        if (!bMainUsable) {
-            result.strWhat += " skipped: main window disabled";
-            break;
-        }
-        // Under Wine every cell that holds 60 000 characters adds about 50 ms to each repaint of
-        // the dialog, so that twenty of them hold a refresh for over a second: one such cell at
-        // a time, the last one written.
-        const bool bLong = strText.size() > static_cast<size_t>(TYPING_LIMIT_CHARS);
-        if (bLong && m_nLongCell >= 0 && m_nLongCell != nCell) {
-            main.SetText(remote::IDC_CELL_FIRST + m_nLongCell, "");
-            result.strWhat += ", cell " + std::to_string(m_nLongCell) + " emptied first";
-        }
-        if (bLong) {
-            m_nLongCell = nCell;
-        } else if (m_nLongCell == nCell) {
-            m_nLongCell = -1;
-        }
-        main.SetText(remote::IDC_CELL_FIRST + nCell, strText);
-        break;
-    }
-    case EKind::Paste:
-        result = Paste(session, RandomText(nB, nC).substr(0, PASTE_CHARS));
-        break;
-    case EKind::Puzzle: {
-        const char* pszName = PUZZLES[nA % (sizeof PUZZLES / sizeof PUZZLES[0])];
-        if (bMainUsable) {
-            session.Type(support::LoadPuzzle(pszName));
-        }
-        result.strWhat = std::string("puzzle ") + pszName +
-                         (bMainUsable ? "" : " skipped: main window disabled");
-        break;
-    }
-    case EKind::Solve: {
-        const CActionResult speed = ClickControl(session, SPEEDS[nA % 3]);
-        result = ClickControl(session, remote::IDC_SOLVE);
-        result.strWhat = "speed: " + speed.strWhat + "; solve: " + result.strWhat;
-        break;
-    }
-    case EKind::Step:
-        if (bMainUsable) {
-            main.Click(remote::IDC_STEP);
-            result.boxes = BoxesOpenedBy(remote::IDC_STEP);
-        }
-        result.strWhat =
-            std::string("Step it") + (bMainUsable ? "" : " skipped: main window disabled");
-        break;
-    case EKind::HideShow:
-        result = ClickControl(session, remote::IDC_HIDE_SOLUTION);
-        break;
-    case EKind::Clear:
-        result = ClickControl(session, remote::IDC_CLEAR);
-        break;
-    case EKind::Info:
-        result = ClickControl(session, remote::IDC_INFO);
-        break;
-    case EKind::About:
-        if (bMainUsable) {
-            main.SysCommand(remote::IDM_ABOUTBOX);
-            result.boxes[BOX_ABOUT] = 1;
-        }
-        result.strWhat =
-            std::string("About") + (bMainUsable ? "" : " skipped: main window disabled");
-        break;
-    case EKind::Flood:
-        result = Flood(session, nA, nB);
-        break;
-    }
+    const CKind& kind = KindOf(nKind);
+    m_strDrawn = kind.pszName;
+    const CActionResult result = kind.pfnAct({session, nA, nB, nC, m_nExitRarity, m_nLongCell});
     ::Sleep(nPauseMs);
     return result;
 }

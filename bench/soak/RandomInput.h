@@ -34,7 +34,6 @@ public:
     // nExitRarity: of the Enter and Escape keys drawn for the main window, one in nExitRarity is
     // pressed (the others become Tab), so that the program lives for minutes between its ends.
     CRandomInput(std::uint32_t nSeed, std::uint32_t nExitRarity);
-    virtual ~CRandomInput() = default;
 
     // Draws one action and gives it to the program. Every action takes the same number of
     // values from the generator, whatever the program shows, so a seed draws the same sequence

@@ -9,12 +9,12 @@
 // once the boxes open have closed; the soak then starts it again. At the end it closes the boxes
 // and the program by Escape. Prints the seed and figures; on a failure the last actions, so that
 // the seed replays them. --quick: four batches, to see that the soak itself works.
-#include "BenchMain.h"
 #include "Boxes.h"
 #include "HandleWatch.h"
-#include "ProcessResources.h"
 #include "RandomInput.h"
-#include "Timing.h"
+#include "bench/wine/BenchMain.h"
+#include "bench/wine/ProcessResources.h"
+#include "bench/wine/Timing.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
@@ -45,21 +45,25 @@ std::string Counted(long nCount, const char* pszOne, const char* pszMany) {
     return std::to_string(nCount) + " " + (nCount == 1 ? pszOne : pszMany);
 }
 
+// A new seed for every run that is given none, so that soaks go where none went before.
+int FreshSeed() {
+    return static_cast<int>((::GetTickCount() ^ ::GetCurrentProcessId()) & 0x7FFFFFFF) | 1;
+}
+
 struct CSettings {
-    int nSeed;
-    int nMinutes;
-    int nActions;
-    int nBatch;
-    int nWarmupS;
-    int nSlack;
-    int nExitRarity;
-    bool bQuick;
+    int nSeed = FreshSeed();
+    int nMinutes = 2;
+    int nActions = ALL_ACTIONS;
+    int nBatch = 25;
+    int nWarmupS = 120;
+    int nSlack = 8;
+    int nExitRarity = 400;
+    bool bQuick = false;
 };
 
 class CSoak {
 public:
     CSoak(const std::string& strExePath, const CSettings& settings);
-    virtual ~CSoak() = default;
 
     int Run();
 
@@ -475,15 +479,7 @@ void CSoak::PrintFailure(const std::string& strWhat) const {
 
 int main(int argc, char** argv) {
     std::string strExePath;
-    soak::CSettings settings = {
-        static_cast<int>((::GetTickCount() ^ ::GetCurrentProcessId()) & 0x7FFFFFFF) | 1,
-        2,
-        soak::ALL_ACTIONS,
-        25,
-        120,
-        8,
-        400,
-        false};
+    soak::CSettings settings;
     if (!winebench::ParseArgs(
             argc, argv,
             {{"seed", &settings.nSeed},

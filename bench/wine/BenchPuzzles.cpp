@@ -49,7 +49,8 @@ CBenchPuzzle NamedPuzzle(const char* pszName) {
 void ExpectSolved(HWND hBox) {
     const std::string strText = remote::ReadMessageBox(hBox).strText;
     if (strText != remote::SOLVED_TEXT) {
-        remote::Fail("expected the box \"Puzzle is Solved\", saw " + remote::Quote(strText));
+        remote::Fail("expected the box " + remote::Quote(remote::SOLVED_TEXT) + ", saw " +
+                     remote::Quote(strText));
     }
 }
 

@@ -22,7 +22,7 @@ class CProcessResources {
 public:
     // Opens the process for querying and reading its memory; fails if it cannot.
     explicit CProcessResources(DWORD dwProcessId);
-    virtual ~CProcessResources();
+    ~CProcessResources();
     CProcessResources(const CProcessResources&) = delete;
     CProcessResources& operator=(const CProcessResources&) = delete;
 

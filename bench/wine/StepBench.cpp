@@ -215,9 +215,10 @@ void MeasureOutcomeBox(const std::string& strExePath, int nBoxes) {
         latency.push_back(NowMs() - dStartMs);
         session.CloseBox(hBox);
     }
-    std::printf("\nLast step of %s until its \"Puzzle is Solved\" box is visible: median %.1f ms "
-                "of %d (polled every millisecond)\n",
-                puzzle.strName.c_str(), Median(latency), nBoxes);
+    std::printf("\nLast step of %s until its %s box is visible: median %.1f ms of %d (polled every "
+                "millisecond)\n",
+                puzzle.strName.c_str(), remote::Quote(remote::SOLVED_TEXT).c_str(), Median(latency),
+                nBoxes);
 }
 
 } // namespace

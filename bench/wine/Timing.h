@@ -21,7 +21,7 @@ class CThreadClock {
 public:
     // Opens the thread that runs hWnd; fails if it cannot.
     explicit CThreadClock(HWND hWnd);
-    virtual ~CThreadClock();
+    ~CThreadClock();
     CThreadClock(const CThreadClock&) = delete;
     CThreadClock& operator=(const CThreadClock&) = delete;
 

@@ -14,12 +14,12 @@ BOOL CALLBACK AddControl(HWND hWnd, LPARAM lParam) {
     return TRUE;
 }
 
+} // namespace
+
 bool IsPushButton(HWND hWnd) {
     const DWORD dwType = StyleOf(hWnd) & BS_TYPEMASK;
     return IsClass(hWnd, "Button") && (dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON);
 }
-
-} // namespace
 
 CRemoteDialog::CRemoteDialog(HWND hDlg) : m_hDlg(hDlg) {
     ::EnumChildWindows(hDlg, AddControl, reinterpret_cast<LPARAM>(&m_controls));

@@ -55,4 +55,7 @@ private:
     std::vector<HWND> m_controls;
 };
 
+// Whether the window is a push button, the default one or another: a dialog's commands.
+bool IsPushButton(HWND hWnd);
+
 } // namespace remote
