@@ -18,8 +18,8 @@
 #include "engine/HeadlessSearch.h"
 #include "entry/CellEntry.h"
 #include "entry/PuzzleText.h"
-#include "tests/support/PuzzleFile.h"
 #include "solve-cli/SolveProgram.h"
+#include "tests/support/PuzzleFile.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "RandomInput.h"
 
 #include "remote/NonagridWindows.h"
-#include "tests/support/PuzzleFile.h"
 #include "remote/RemoteDialog.h"
 #include "remote/Window.h"
+#include "tests/support/PuzzleFile.h"
 
 #include <algorithm>
 #include <cstdio>
