@@ -13,7 +13,6 @@ namespace {
 const char* const BOX_NAMES[BOX_KINDS] = {"input error", "hint", "outcome", "About", "Info"};
 
 const char* const OUTCOMES[] = {remote::SOLVED_TEXT, remote::NO_SOLUTION_TEXT};
-const char NO_TIMER[] = "The solve could not be timed:\nWindows has no timer to give.";
 
 // An error text with its numbers: the format, how many numbers it takes and their range (the
 // faults of a single cell count from 0, the duplicates from 1).
@@ -23,13 +22,15 @@ struct CErrorFormat {
     int nLow;
 };
 
+// clang-format off
 const CErrorFormat ERROR_FORMATS[] = {
-    {"ERROR - Bad Cell Data\nin Spot [%d] [%d]", 2, 0},
-    {"ERROR - Cells must have values between 1 and 9\n in Cell [%d] [%d]", 2, 0},
-    {"Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same row", 4, 1},
-    {"Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same column", 4, 1},
-    {"Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same Macro Cell", 4, 1},
+    {remote::BAD_CELL_FORMAT, 2, 0},
+    {remote::OUT_OF_RANGE_FORMAT, 2, 0},
+    {remote::ROW_REPEAT_FORMAT, 4, 1},
+    {remote::COLUMN_REPEAT_FORMAT, 4, 1},
+    {remote::BOX_REPEAT_FORMAT, 4, 1},
 };
+// clang-format on
 
 // sscanf reads a line break in the format as any run of blanks: writing the numbers back with
 // the same format and comparing holds the text to every character.
@@ -61,7 +62,7 @@ bool HasOkAlone(const remote::CRemoteDialog& box) {
 } // namespace
 
 bool IsErrorText(const std::string& strText) {
-    if (strText == NO_TIMER) {
+    if (strText == remote::NO_TIMER_TEXT) {
         return true;
     }
     for (const CErrorFormat& format : ERROR_FORMATS) {
