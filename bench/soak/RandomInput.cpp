@@ -129,12 +129,6 @@ CBoxCounts BoxesOpenedBy(int nId) {
     return boxes;
 }
 
-DWORD ProcessOf(HWND hWnd) {
-    DWORD dwProcessId = 0;
-    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-    return dwProcessId;
-}
-
 // Statics and group boxes let a click through to the window under them.
 bool IsTransparent(HWND hWnd) {
     return remote::IsClass(hWnd, "Static") ||
@@ -204,7 +198,7 @@ CActionResult ClickAt(const remote::CNonagridSession& session, POINT point) {
     CActionResult result;
     HWND hHit = ::WindowFromPoint(point);
     const HWND hRoot = hHit != nullptr ? ::GetAncestor(hHit, GA_ROOT) : nullptr;
-    if (hRoot == nullptr || ProcessOf(hRoot) != session.App().GetId()) {
+    if (hRoot == nullptr || remote::ProcessOf(hRoot) != session.App().GetId()) {
         result.strWhat = Located("click", point) + " outside the program";
         return result;
     }

@@ -15,9 +15,8 @@ struct CWindowSearch {
 
 BOOL CALLBACK AddIfOfProcess(HWND hWnd, LPARAM lParam) {
     auto* pSearch = reinterpret_cast<CWindowSearch*>(lParam);
-    DWORD dwProcessId = 0;
-    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-    if (dwProcessId == pSearch->dwProcessId && (pSearch->bHiddenToo || ::IsWindowVisible(hWnd))) {
+    if (ProcessOf(hWnd) == pSearch->dwProcessId &&
+        (pSearch->bHiddenToo || ::IsWindowVisible(hWnd))) {
         pSearch->windows.push_back(hWnd);
     }
     return TRUE;

@@ -18,10 +18,8 @@ bool IsMainWindow(HWND hWnd) {
 
 BOOL CALLBACK AddIfMainWindow(HWND hWnd, LPARAM lParam) {
     if (IsMainWindow(hWnd)) {
-        DWORD dwProcessId = 0;
-        ::GetWindowThreadProcessId(hWnd, &dwProcessId);
         reinterpret_cast<std::vector<CRunningNonagrid>*>(lParam)->push_back(
-            {dwProcessId, hWnd, {}});
+            {ProcessOf(hWnd), hWnd, {}});
     }
     return TRUE;
 }

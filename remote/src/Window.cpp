@@ -87,6 +87,12 @@ DWORD ExStyleOf(HWND hWnd) {
     return static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_EXSTYLE));
 }
 
+DWORD ProcessOf(HWND hWnd) {
+    DWORD dwProcessId = 0;
+    ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+    return dwProcessId;
+}
+
 RECT RectInParent(HWND hChild) {
     RECT rect = {};
     ::GetWindowRect(hChild, &rect);

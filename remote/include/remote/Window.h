@@ -26,6 +26,8 @@ bool IsClass(HWND hWnd, const char* pszClass);
 int IdOf(HWND hWnd);
 DWORD StyleOf(HWND hWnd);
 DWORD ExStyleOf(HWND hWnd);
+// The id of the process that made the window.
+DWORD ProcessOf(HWND hWnd);
 // The child's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND hChild);
 
