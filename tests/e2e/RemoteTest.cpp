@@ -136,14 +136,14 @@ class RemoteType : public Remote, public testing::WithParamInterface<FormatCase>
 TEST_P(RemoteType, TypesThePuzzleAndReadGivesItBack) {
     const FormatCase& format = GetParam();
     // A full grid first, so that the empty cells must be blanked.
-    Type(Puzzle("worked-example-solution"));
+    Session().Type(Puzzle("worked-example-solution"));
     const CTextFile file(Encode(format.pszText, format.nEncoding),
                          format.pszFileName ? format.pszFileName : "");
 
     const CRemoteRun type =
         RunRemote({"type", format.nGiven == Given::File ? file.Path() : format.pszText});
     ASSERT_EQ(0u, type.dwExitCode) << Describe(type);
-    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Cells()));
+    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Session().Cells()));
 
     const CRemoteRun read = RunRemote({"read"});
     EXPECT_EQ(0u, read.dwExitCode) << Describe(read);
@@ -189,12 +189,12 @@ TEST_P(RemoteBadPuzzle, IsRefusedAndNoCellIsTouched) {
     const BadPuzzleCase& bad = GetParam();
     CellTexts typed = TextsOf(Puzzle("easy"));
     typed[40] = "x5"; // not a digit: kept as typed too
-    Type(typed);
+    Session().Type(typed);
 
     const CRemoteRun run = RunRemote({"type", bad.pszText});
     EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
     EXPECT_TRUE(Holds(run.strErr, bad.pszMessage)) << Describe(run);
-    EXPECT_TRUE(SameTexts(typed, Cells()));
+    EXPECT_TRUE(SameTexts(typed, Session().Cells()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,20 +223,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST_F(Remote, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(IDC_SPEED_SLOW);
+    Session().Type(Puzzle("worked-example"));
+    Session().SelectSpeed(IDC_SPEED_SLOW);
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
     EXPECT_EQ("Puzzle is Solved\n"
               "458192736637485912129673854596347128381269475274518693962734581813956247745821369\n",
               run.strOut);
-    EXPECT_EQ(BST_CHECKED, Main().Check(IDC_SPEED_FAST));
-    EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_SLOW));
+    EXPECT_EQ(BST_CHECKED, Session().Main().Check(IDC_SPEED_FAST));
+    EXPECT_EQ(BST_UNCHECKED, Session().Main().Check(IDC_SPEED_SLOW));
 }
 
 TEST_F(Remote, SolveWaitOnAContradictionExitsThree) {
-    Type(Puzzle("dead-cell"));
+    Session().Type(Puzzle("dead-cell"));
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(3u, run.dwExitCode) << Describe(run);
@@ -249,7 +249,7 @@ TEST_F(Remote, SolveWaitOnAContradictionExitsThree) {
 TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
     CellTexts typed = TextsOf(Puzzle("worked-example"));
     typed[3 * GRID_SIDE + 7] = "x5";
-    Type(typed);
+    Session().Type(typed);
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
@@ -264,17 +264,17 @@ TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
 
 // The user closes the window while the remote waits for the outcome of a slow solve.
 TEST_F(Remote, SolveWaitExitsTwoWhenTheWindowCloses) {
-    Type(Puzzle("worked-example"));
+    Session().Type(Puzzle("worked-example"));
     const auto solveAndWait = [] { return RunRemote({"solve", "slow", "--wait"}); };
     std::future<CRemoteRun> pending = std::async(std::launch::async, solveAndWait);
     // The bar moves off its first position once the remote's click has started the solve; a
     // slow solve of the worked example then takes 44 steps of 200 ms.
-    const bool bStarted = WaitUntil([this] { return Progress() > 1; }, START_TIMEOUT_MS);
-    Main().SysCommand(SC_CLOSE);
+    const bool bStarted = WaitUntil([this] { return Session().Progress() > 1; }, START_TIMEOUT_MS);
+    Session().Main().SysCommand(SC_CLOSE);
     const CRemoteRun run = pending.get();
     ASSERT_TRUE(bStarted) << "the solve never started: " << Describe(run);
 
-    EXPECT_EQ(0u, App().WaitForExit());
+    EXPECT_EQ(0u, Session().App().WaitForExit());
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
     EXPECT_EQ("nonagrid-remote: the Nonagrid window closed\n", run.strErr) << Describe(run);
     EXPECT_EQ("", run.strOut);
@@ -285,13 +285,13 @@ TEST_F(Remote, AProcessWithoutTheWindowExitsTwo) {
         RunRemote({"--pid", std::to_string(::GetCurrentProcessId()), "type", WORKED_EXAMPLE_LINE});
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
     EXPECT_TRUE(Holds(run.strErr, "has no Nonagrid window")) << Describe(run);
-    EXPECT_TRUE(SameTexts(CellTexts{}, Cells()));
+    EXPECT_TRUE(SameTexts(CellTexts{}, Session().Cells()));
 }
 
 // The program's one thread held still, as a program that hangs in a handler: the remote's
 // bounded wait ends with exit code 4.
 TEST_F(Remote, AWindowThatStopsAnsweringExitsFour) {
-    const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(Session().Main().GetHwnd(), nullptr);
     const HANDLE hThread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
     ASSERT_NE(nullptr, hThread) << "error " << ::GetLastError();
     ASSERT_NE(static_cast<DWORD>(-1), ::SuspendThread(hThread)) << "error " << ::GetLastError();
@@ -306,12 +306,12 @@ TEST_F(Remote, AWindowThatStopsAnsweringExitsFour) {
 // A paint pending when the program's thread stops: painting it from outside fails within the
 // bound of every other call rather than waiting for the thread.
 TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
-    CPaintCall call = {Main().GetHwnd(), false};
-    const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
+    CPaintCall call = {Session().Main().GetHwnd(), false};
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(Session().Main().GetHwnd(), nullptr);
     const HANDLE hProgram = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
     ASSERT_NE(nullptr, hProgram) << "error " << ::GetLastError();
     ASSERT_NE(static_cast<DWORD>(-1), ::SuspendThread(hProgram)) << "error " << ::GetLastError();
-    ::InvalidateRect(Main().GetHwnd(), nullptr, TRUE);
+    ::InvalidateRect(Session().Main().GetHwnd(), nullptr, TRUE);
     const HANDLE hCaller = ::CreateThread(nullptr, 0, PaintOnItsOwnThread, &call, 0, nullptr);
     // Twice the bound, so that only a wait without one fails here.
     const DWORD dwWait = ::WaitForSingleObject(hCaller, 2 * TIMEOUT_MS);
@@ -326,7 +326,7 @@ TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
 TEST_F(Remote, ListGivesTheProcessIdThatPidTakes) {
     const CRemoteRun list = RunRemote({"list"});
     ASSERT_EQ(0u, list.dwExitCode) << Describe(list);
-    const std::string strPid = std::to_string(App().GetId());
+    const std::string strPid = std::to_string(Session().App().GetId());
     EXPECT_EQ(0u, list.strOut.find(strPid + "\tstarted ")) << Describe(list);
     EXPECT_EQ(1, std::count(list.strOut.begin(), list.strOut.end(), '\n')) << Describe(list);
 
@@ -342,11 +342,11 @@ class RemoteDuringASolve : public Remote {
 protected:
     void SetUp() override {
         Remote::SetUp();
-        Type(Puzzle("hard-17"));
-        SelectSpeed(IDC_SPEED_SLOW);
-        Solve();
+        Session().Type(Puzzle("hard-17"));
+        Session().SelectSpeed(IDC_SPEED_SLOW);
+        Session().Click(IDC_SOLVE);
         const CellTexts given = TextsOf(Puzzle("hard-17"));
-        ASSERT_TRUE(WaitUntil([&] { return Cells() != given; })) << "no step was taken";
+        ASSERT_TRUE(WaitUntil([&] { return Session().Cells() != given; })) << "no step was taken";
     }
 };
 
@@ -369,7 +369,8 @@ TEST_P(RemoteRunningSolve, IsRefusedSayingWhatWouldHappen) {
     const CRemoteRun run = RunRemote(c.args);
     EXPECT_EQ(c.dwExitCode, run.dwExitCode) << Describe(run);
     EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
-    EXPECT_FALSE(SameTexts(TextsOf(Puzzle("worked-example")), Cells())) << "typed after all";
+    EXPECT_FALSE(SameTexts(TextsOf(Puzzle("worked-example")), Session().Cells()))
+        << "typed after all";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -389,13 +390,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST_F(Remote, WaitGivesTheRunningSolvesOutcomeWithoutClicking) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(IDC_SPEED_MEDIUM);
-    Solve();
+    Session().Type(Puzzle("worked-example"));
+    Session().SelectSpeed(IDC_SPEED_MEDIUM);
+    Session().Click(IDC_SOLVE);
     // The running solve keeps its speed; a click now would restart it with none, and no step
     // would follow.
-    Settle();
-    SelectSpeed(0);
+    Session().Settle();
+    Session().SelectSpeed(0);
 
     const CRemoteRun run = RunRemote({"wait"});
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
@@ -410,12 +411,12 @@ TEST_F(Remote, WaitWithNoSolveRunningIsRefused) {
 
 // The hint box of "Hide Solution", clicked during the run, is not the solve's outcome.
 TEST_F(Remote, SolveWaitLeavesABoxThatOpensDuringTheRunToTheUser) {
-    Type(Puzzle("worked-example"));
+    Session().Type(Puzzle("worked-example"));
     CRemoteProcess solve({"solve", "medium", "--wait"});
     const CellTexts given = TextsOf(Puzzle("worked-example"));
-    ASSERT_TRUE(WaitUntil([&] { return Cells() != given; }, START_TIMEOUT_MS));
-    Click(IDC_HIDE_SOLUTION);
-    const CMessageSeen hint = WaitForMessage();
+    ASSERT_TRUE(WaitUntil([&] { return Session().Cells() != given; }, START_TIMEOUT_MS));
+    Session().Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = Session().WaitForMessage();
 
     const CRemoteRun run = solve.Finish();
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
@@ -443,17 +444,17 @@ protected:
     void Open(OpenBox nBox) const {
         switch (nBox) {
         case OpenBox::About:
-            Main().SysCommand(IDM_ABOUTBOX);
-            WaitForBox(ABOUT_CAPTION);
+            Session().Main().SysCommand(IDM_ABOUTBOX);
+            Session().WaitForBox(ABOUT_CAPTION);
             break;
         case OpenBox::Info:
-            Click(IDC_INFO);
-            WaitForBox(INFO_CAPTION);
+            Session().Click(IDC_INFO);
+            Session().WaitForBox(INFO_CAPTION);
             break;
         case OpenBox::Error:
-            SelectSpeed(0);
-            Solve();
-            WaitForMessage();
+            Session().SelectSpeed(0);
+            Session().Click(IDC_SOLVE);
+            Session().WaitForMessage();
             break;
         }
     }
@@ -463,8 +464,8 @@ TEST_P(RemoteUnderABox, IsRefusedNamingTheBox) {
     const OpenBoxCase& c = GetParam();
     CellTexts typed = TextsOf(Puzzle("easy"));
     typed[40] = "x5";
-    Type(typed);
-    SelectSpeed(IDC_SPEED_FAST);
+    Session().Type(typed);
+    Session().SelectSpeed(IDC_SPEED_FAST);
     Open(c.nBox);
 
     const CRemoteRun run = RunRemote(c.args);
@@ -472,7 +473,7 @@ TEST_P(RemoteUnderABox, IsRefusedNamingTheBox) {
     EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
     // A fast solve started behind the box would have taken many steps by now.
     ::Sleep(SOLVE_WATCH_MS);
-    EXPECT_TRUE(SameTexts(typed, Cells()));
+    EXPECT_TRUE(SameTexts(typed, Session().Cells()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -505,7 +506,7 @@ TEST_F(Remote, TwoAtOnceLeaveEachOtherAlone) {
         for (const CRemoteRun& run : {firstType.Finish(), secondType.Finish()}) {
             EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
         }
-        ASSERT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Cells()));
+        ASSERT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Session().Cells()));
 
         CRemoteProcess firstSolve({"solve", "fast", "--wait"});
         CRemoteProcess secondSolve({"solve", "fast", "--wait"});
