@@ -157,13 +157,15 @@ void PrintTo(CloseBy closeBy, std::ostream* pOut) {
     *pOut << names[static_cast<int>(closeBy)];
 }
 
-std::string BoxClosingName(const testing::TestParamInfo<std::tuple<BoxCase, CloseBy>>& closing) {
-    return testing::PrintToString(std::get<0>(closing.param)) +
-           testing::PrintToString(std::get<1>(closing.param));
+using BoxClosingCase = std::tuple<BoxCase, CloseBy>;
+
+// The two names run together, as a test name takes them: "AboutOkButton".
+void PrintTo(const BoxClosingCase& closing, std::ostream* pOut) {
+    PrintTo(std::get<0>(closing), pOut);
+    PrintTo(std::get<1>(closing), pOut);
 }
 
-class BoxClosing : public CNonagridTest,
-                   public testing::WithParamInterface<std::tuple<BoxCase, CloseBy>> {};
+class BoxClosing : public CNonagridTest, public testing::WithParamInterface<BoxClosingCase> {};
 
 TEST_P(BoxClosing, ClosesAndGivesBackTheMainWindow) {
     const BoxCase& box = std::get<0>(GetParam());
@@ -193,6 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(BoxCase{"About", OpenAbout, ABOUT_CAPTION},
                                      BoxCase{"Info", OpenInfo, INFO_CAPTION}),
                      testing::Values(CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape)),
-    BoxClosingName);
+    testing::PrintToStringParamName());
 
 } // namespace e2e

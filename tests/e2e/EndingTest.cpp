@@ -12,10 +12,6 @@ void PrintTo(EndBy ending, std::ostream* pOut) {
     *pOut << names[static_cast<int>(ending)];
 }
 
-std::string EndingName(const testing::TestParamInfo<EndBy>& ending) {
-    return testing::PrintToString(ending.param);
-}
-
 class Ending : public CNonagridTest, public testing::WithParamInterface<EndBy> {};
 
 TEST_P(Ending, EndsTheProcessWithExitCodeZero) {
@@ -42,6 +38,6 @@ TEST_P(Ending, EndsTheProcessWithExitCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(, Ending,
                          testing::Values(EndBy::Escape, EndBy::EnterInACell, EndBy::CloseBox),
-                         EndingName);
+                         testing::PrintToStringParamName());
 
 } // namespace e2e

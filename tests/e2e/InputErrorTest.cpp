@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{"RepeatInMacroCell", "repeat-in-macro-cell", 0, 0, nullptr, "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
         // The cells are read before the duplicate check: a bad text after the repeat wins.
         InputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x", "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
-    [](const testing::TestParamInfo<InputErrorCase>& error) { return error.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 using FailedStart = CSolvingTest;

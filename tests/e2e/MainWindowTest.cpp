@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TabCase{"Forwards", false, {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR, IDC_HIDE_SOLUTION}},
         TabCase{"Backwards", true, {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR, IDC_SPEED_MEDIUM}}),
-    [](const testing::TestParamInfo<TabCase>& tab) { return tab.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 } // namespace e2e

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"EmptyGrid", "empty", SOLVED_TEXT, "empty-solution", 81},
         // No refresh after the start's: the cells keep the puzzle, the bar its 16 givens.
         OutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION_TEXT, "dead-cell", 16}),
-    [](const testing::TestParamInfo<OutcomeCase>& outcome) { return outcome.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 // The speed selected when "Solve it!" is clicked, another one selected once the solve runs,
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
         SpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 5},
         SpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
-    [](const testing::TestParamInfo<SpeedCase>& speed) { return speed.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 // Holds the program's one thread while messages are posted to it, so that once it goes on
