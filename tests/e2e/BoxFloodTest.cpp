@@ -44,13 +44,14 @@ protected:
     void PostFlood() const {
         const FloodCase& flood = GetParam();
         // The "Step it" button reaches the dialog as its click notification.
-        const LPARAM lParam = flood.nMessage == WM_COMMAND
-                                  ? reinterpret_cast<LPARAM>(Main().Item(LOWORD(flood.wParam)))
-                                  : 0;
+        const LPARAM lParam =
+            flood.nMessage == WM_COMMAND
+                ? reinterpret_cast<LPARAM>(Session().Main().Item(LOWORD(flood.wParam)))
+                : 0;
         for (int i = 0; i < FLOOD; ++i) {
-            PostTo(Main().GetHwnd(), flood.nMessage, flood.wParam, lParam);
+            PostTo(Session().Main().GetHwnd(), flood.nMessage, flood.wParam, lParam);
         }
-        Settle();
+        Session().Settle();
     }
     int OpenBoxes() const {
         return static_cast<int>(BoxesOf(Session(), GetParam().pszCaption).size());
@@ -59,28 +60,29 @@ protected:
 
 TEST_P(BoxFlood, OpensAtMostThirtyTwoBoxesAndLeavesTheStateAlone) {
     const FloodCase& flood = GetParam();
-    Type(Puzzle(flood.pszPuzzle));
+    Session().Type(Puzzle(flood.pszPuzzle));
     if (flood.bSolvedFirst) {
-        SelectSpeed(IDC_SPEED_FAST);
-        Solve();
-        ASSERT_EQ(SOLVED_TEXT, WaitForMessage().strText);
+        Session().SelectSpeed(IDC_SPEED_FAST);
+        Session().Click(IDC_SOLVE);
+        ASSERT_EQ(SOLVED_TEXT, Session().WaitForMessage().strText);
     }
-    Settle();
-    const CellTexts cells = Cells();
-    const int nProgress = Progress();
+    Session().Settle();
+    const CellTexts cells = Session().Cells();
+    const int nProgress = Session().Progress();
 
     PostFlood();
-    ASSERT_TRUE(App().IsRunning()) << "the program ended under the flood";
-    EXPECT_EQ(MAX_OPEN_BOXES, OpenBoxes()) << App().DescribeWindows();
-    EXPECT_TRUE(SameTexts(cells, Cells()));
-    EXPECT_EQ(nProgress, Progress());
+    ASSERT_TRUE(Session().App().IsRunning()) << "the program ended under the flood";
+    EXPECT_EQ(MAX_OPEN_BOXES, OpenBoxes()) << Session().App().DescribeWindows();
+    EXPECT_TRUE(SameTexts(cells, Session().Cells()));
+    EXPECT_EQ(nProgress, Session().Progress());
 
     // The bound is on the boxes open at once: one closed, the next flood opens one again.
-    const HWND hInnermost = App().WaitForDialog(flood.pszCaption, Main().GetHwnd());
+    const HWND hInnermost =
+        Session().App().WaitForDialog(flood.pszCaption, Session().Main().GetHwnd());
     Session().CloseBox(hInnermost);
     EXPECT_EQ(MAX_OPEN_BOXES - 1, OpenBoxes());
     PostFlood();
-    EXPECT_EQ(MAX_OPEN_BOXES, OpenBoxes()) << App().DescribeWindows();
+    EXPECT_EQ(MAX_OPEN_BOXES, OpenBoxes()) << Session().App().DescribeWindows();
 }
 
 // clang-format off

@@ -69,13 +69,13 @@ std::vector<std::string> Lines(const std::string& strText) {
 using AboutBox = CNonagridTest;
 
 TEST_F(AboutBox, ShowsIconVersionAndThreeLinesOverTheDisabledMainWindow) {
-    OpenAbout(Main());
-    const CRemoteDialog about = WaitForBox(ABOUT_CAPTION);
-    Settle();
+    OpenAbout(Session().Main());
+    const CRemoteDialog about = Session().WaitForBox(ABOUT_CAPTION);
+    Session().Settle();
 
-    EXPECT_FALSE(::IsWindowEnabled(Main().GetHwnd()));
+    EXPECT_FALSE(::IsWindowEnabled(Session().Main().GetHwnd()));
     const POINT boxCentre = CentreOf(about.GetHwnd());
-    const POINT mainCentre = CentreOf(Main().GetHwnd());
+    const POINT mainCentre = CentreOf(Session().Main().GetHwnd());
     EXPECT_NEAR(mainCentre.x, boxCentre.x, 1);
     EXPECT_NEAR(mainCentre.y, boxCentre.y, 1);
 
@@ -95,9 +95,9 @@ TEST_F(AboutBox, ShowsIconVersionAndThreeLinesOverTheDisabledMainWindow) {
 using InfoBox = CNonagridTest;
 
 TEST_F(InfoBox, ShowsItsSixTextsTopToBottom) {
-    OpenInfo(Main());
-    const CRemoteDialog info = WaitForBox(INFO_CAPTION);
-    EXPECT_FALSE(::IsWindowEnabled(Main().GetHwnd()));
+    OpenInfo(Session().Main());
+    const CRemoteDialog info = Session().WaitForBox(INFO_CAPTION);
+    EXPECT_FALSE(::IsWindowEnabled(Session().Main().GetHwnd()));
 
     std::vector<HWND> texts;
     for (HWND hControl : info.Controls()) {
@@ -157,18 +157,20 @@ void PrintTo(CloseBy closeBy, std::ostream* pOut) {
     *pOut << names[static_cast<int>(closeBy)];
 }
 
-std::string BoxClosingName(const testing::TestParamInfo<std::tuple<BoxCase, CloseBy>>& closing) {
-    return testing::PrintToString(std::get<0>(closing.param)) +
-           testing::PrintToString(std::get<1>(closing.param));
+using BoxClosingCase = std::tuple<BoxCase, CloseBy>;
+
+// The two names run together, as a test name takes them: "AboutOkButton".
+void PrintTo(const BoxClosingCase& closing, std::ostream* pOut) {
+    PrintTo(std::get<0>(closing), pOut);
+    PrintTo(std::get<1>(closing), pOut);
 }
 
-class BoxClosing : public CNonagridTest,
-                   public testing::WithParamInterface<std::tuple<BoxCase, CloseBy>> {};
+class BoxClosing : public CNonagridTest, public testing::WithParamInterface<BoxClosingCase> {};
 
 TEST_P(BoxClosing, ClosesAndGivesBackTheMainWindow) {
     const BoxCase& box = std::get<0>(GetParam());
-    box.pfnOpen(Main());
-    const CRemoteDialog dialog = WaitForBox(box.pszCaption);
+    box.pfnOpen(Session().Main());
+    const CRemoteDialog dialog = Session().WaitForBox(box.pszCaption);
 
     switch (std::get<1>(GetParam())) {
     case CloseBy::OkButton:
@@ -181,10 +183,11 @@ TEST_P(BoxClosing, ClosesAndGivesBackTheMainWindow) {
         dialog.PressKey(FocusIn(dialog), VK_ESCAPE);
         break;
     }
-    App().WaitUntilGone(dialog.GetHwnd());
-    Settle();
-    EXPECT_TRUE(::IsWindowEnabled(Main().GetHwnd()));
-    EXPECT_EQ(std::vector<HWND>{Main().GetHwnd()}, App().TopWindows()) << App().DescribeWindows();
+    Session().App().WaitUntilGone(dialog.GetHwnd());
+    Session().Settle();
+    EXPECT_TRUE(::IsWindowEnabled(Session().Main().GetHwnd()));
+    EXPECT_EQ(std::vector<HWND>{Session().Main().GetHwnd()}, Session().App().TopWindows())
+        << Session().App().DescribeWindows();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,6 +195,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(BoxCase{"About", OpenAbout, ABOUT_CAPTION},
                                      BoxCase{"Info", OpenInfo, INFO_CAPTION}),
                      testing::Values(CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape)),
-    BoxClosingName);
+    testing::PrintToStringParamName());
 
 } // namespace e2e

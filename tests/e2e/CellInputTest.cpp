@@ -74,12 +74,12 @@ TEST_F(CellInput, ALongTextSetByAProgramKeepsItsLengthAndItsMessage) {
     const std::string strText = "12" + std::string(2998, 'x');
     CellTexts typed = TextsOf(Puzzle("easy"));
     typed[8 * GRID_SIDE + 2] = strText;
-    Type(typed);
+    Session().Type(typed);
     EXPECT_EQ(strText.size(), TextOf(Session().Cell(8 * GRID_SIDE + 2)).size());
 
-    Solve();
+    Session().Click(IDC_SOLVE);
     EXPECT_EQ(Quote("ERROR - Cells must have values between 1 and 9\n in Cell [8] [2]"),
-              Quote(WaitForMessage().strText));
+              Quote(Session().WaitForMessage().strText));
 }
 
 } // namespace e2e

@@ -12,35 +12,32 @@ void PrintTo(EndBy ending, std::ostream* pOut) {
     *pOut << names[static_cast<int>(ending)];
 }
 
-std::string EndingName(const testing::TestParamInfo<EndBy>& ending) {
-    return testing::PrintToString(ending.param);
-}
-
 class Ending : public CNonagridTest, public testing::WithParamInterface<EndBy> {};
 
 TEST_P(Ending, EndsTheProcessWithExitCodeZero) {
     switch (GetParam()) {
     case EndBy::Escape:
-        Main().PressKey(FocusIn(Main()), VK_ESCAPE);
+        Session().Main().PressKey(FocusIn(Session().Main()), VK_ESCAPE);
         break;
     case EndBy::EnterInACell: {
         // With no default push button, Enter in a cell is the dialog's OK.
-        const HWND hCell = Main().Item(IDC_CELL_FIRST + 40);
-        Main().FocusControl(hCell);
-        Settle();
-        ASSERT_EQ(hCell, FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
-        Main().PressKey(hCell, VK_RETURN);
+        const HWND hCell = Session().Main().Item(IDC_CELL_FIRST + 40);
+        Session().Main().FocusControl(hCell);
+        Session().Settle();
+        ASSERT_EQ(hCell, FocusIn(Session().Main()))
+            << "focus on " << Describe(FocusIn(Session().Main()));
+        Session().Main().PressKey(hCell, VK_RETURN);
         break;
     }
     case EndBy::CloseBox:
-        Main().SysCommand(SC_CLOSE);
+        Session().Main().SysCommand(SC_CLOSE);
         break;
     }
-    EXPECT_EQ(0u, App().WaitForExit());
+    EXPECT_EQ(0u, Session().App().WaitForExit());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Ending,
                          testing::Values(EndBy::Escape, EndBy::EnterInACell, EndBy::CloseBox),
-                         EndingName);
+                         testing::PrintToStringParamName());
 
 } // namespace e2e

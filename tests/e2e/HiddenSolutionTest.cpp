@@ -6,25 +6,23 @@
 
 namespace e2e {
 
-namespace {} // namespace
-
 class HiddenSolution : public CSolvingTest {
 protected:
     // Solves the worked example at "Fast" and closes the outcome box.
     void SolveWorkedExample() const {
-        Type(Puzzle("worked-example"));
-        SelectSpeed(IDC_SPEED_FAST);
-        Solve();
-        CloseMessage(WaitForMessage());
+        Session().Type(Puzzle("worked-example"));
+        Session().SelectSpeed(IDC_SPEED_FAST);
+        Session().Click(IDC_SOLVE);
+        Session().CloseBox(Session().WaitForMessageBox());
     }
 
     // Clicks "Hide Solution" and closes its hint box.
     void HideSolution() const {
-        Click(IDC_HIDE_SOLUTION);
-        CloseMessage(WaitForMessage());
+        Session().Click(IDC_HIDE_SOLUTION);
+        Session().CloseBox(Session().WaitForMessageBox());
     }
 
-    std::string ButtonText() const { return Main().Text(IDC_HIDE_SOLUTION); }
+    std::string ButtonText() const { return Session().Main().Text(IDC_HIDE_SOLUTION); }
 
     // The solved (not given) cells of the worked example that the window hBox leaves in sight.
     Grid SolvedCellsBeside(HWND hBox) const {
@@ -36,7 +34,7 @@ protected:
         for (int k = 0; k < GRID_CELLS; ++k) {
             RECT cell = {};
             RECT overlap = {};
-            ::GetWindowRect(Main().Item(IDC_CELL_FIRST + k), &cell);
+            ::GetWindowRect(Session().Main().Item(IDC_CELL_FIRST + k), &cell);
             if (givens[k] == 0 && !::IntersectRect(&overlap, &cell, &box)) {
                 solved[k] = solution[k];
             }
@@ -47,7 +45,7 @@ protected:
     // The cells filled in grid that look blank (bBlank) or show something (!bBlank), as
     // "(r,c) " for a failure text.
     std::string CellsThatLook(bool bBlank, const Grid& grid) const {
-        const CScreenImage image = WindowImage();
+        const CScreenImage image = Session().WindowImage();
         std::string strCells;
         for (int k = 0; k < GRID_CELLS; ++k) {
             if (grid[k] != 0 && LooksBlank(image, k / GRID_SIDE, k % GRID_SIDE) == bBlank) {
@@ -60,17 +58,18 @@ protected:
 };
 
 TEST_F(HiddenSolution, ButtonShowsAHintSwitchingOnAndNothingSwitchingOff) {
-    Click(IDC_HIDE_SOLUTION);
-    const CMessageSeen hint = WaitForMessage();
+    Session().Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = Session().WaitForMessage();
     EXPECT_EQ(Quote(HINT_TEXT), Quote(hint.strText));
     EXPECT_FALSE(hint.bIcon) << "the hint box shows no icon";
     EXPECT_EQ("Hide Solution", ButtonText()) << "the text changes once the hint is closed";
-    CloseMessage(hint);
+    Session().CloseBox(hint.hBox);
     EXPECT_EQ("Show Solution", ButtonText());
 
-    Click(IDC_HIDE_SOLUTION);
-    Settle();
-    EXPECT_EQ(std::vector<HWND>{Main().GetHwnd()}, App().TopWindows()) << App().DescribeWindows();
+    Session().Click(IDC_HIDE_SOLUTION);
+    Session().Settle();
+    EXPECT_EQ(std::vector<HWND>{Session().Main().GetHwnd()}, Session().App().TopWindows())
+        << Session().App().DescribeWindows();
     EXPECT_EQ("Hide Solution", ButtonText());
 }
 
@@ -91,16 +90,16 @@ TEST_F(HiddenSolution, HidesTheSolvedDigitsUntilTheirCellIsClicked) {
 
     // A click into (0,4) reveals it for good; the focus then leaves it, so that its caret
     // is not taken for its digit.
-    Main().FocusControl(Main().Item(IDC_CELL_FIRST + 4));
-    Settle();
-    Main().FocusControl(Main().Item(IDC_CLEAR));
-    Settle();
+    Session().Main().FocusControl(Session().Main().Item(IDC_CELL_FIRST + 4));
+    Session().Settle();
+    Session().Main().FocusControl(Session().Main().Item(IDC_CLEAR));
+    Session().Settle();
     EXPECT_FALSE(LooksBlank(0, 4)) << "expected (0,4) revealed";
     EXPECT_TRUE(LooksBlank(0, 5)) << "expected (0,5) still hidden";
 
     // Off again, every digit shows.
-    Click(IDC_HIDE_SOLUTION);
-    Settle();
+    Session().Click(IDC_HIDE_SOLUTION);
+    Session().Settle();
     EXPECT_EQ("Hide Solution", ButtonText());
     EXPECT_EQ("", CellsThatLook(true, solution)) << "expected every digit visible";
 }
@@ -112,23 +111,23 @@ TEST_F(HiddenSolution, SwitchOverABadCellShowsTheErrorAndKeepsWhatWasTyped) {
     typed[1 * GRID_SIDE + 0] = "x";
     typed[5 * GRID_SIDE + 8] = "7";
     typed[8 * GRID_SIDE + 8] = "";
-    Type(typed);
+    Session().Type(typed);
 
-    Click(IDC_HIDE_SOLUTION);
-    const CMessageSeen hint = WaitForMessage();
+    Session().Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = Session().WaitForMessage();
     EXPECT_EQ(Quote(HINT_TEXT), Quote(hint.strText));
-    CloseMessage(hint);
-    const CMessageSeen error = WaitForMessage();
+    Session().CloseBox(hint.hBox);
+    const CMessageSeen error = Session().WaitForMessage();
     EXPECT_EQ(Quote("ERROR - Bad Cell Data\nin Spot [1] [0]"), Quote(error.strText));
     EXPECT_TRUE(error.bIcon);
     // While the error box is open the cells already show the mode on: every solved digit that
     // the box leaves in sight is hidden.
     EXPECT_EQ("", CellsThatLook(false, SolvedCellsBeside(error.hBox)))
         << "expected these solved cells hidden while the error box is open";
-    CloseMessage(error);
+    Session().CloseBox(error.hBox);
 
     EXPECT_EQ("Show Solution", ButtonText());
-    const CellTexts seen = Cells();
+    const CellTexts seen = Session().Cells();
     EXPECT_TRUE(SameTexts(typed, seen));
     // The mode is on and the dialog repainted: (0,1), solved, is hidden; (0,0), a given, not.
     EXPECT_TRUE(LooksBlank(0, 1)) << "expected the solved (0,1) hidden";

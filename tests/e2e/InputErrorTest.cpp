@@ -25,28 +25,28 @@ TEST_P(InputError, ShowsItsErrorBoxAndStartsNoTimer) {
     const InputErrorCase& error = GetParam();
     // A finished solve first: a timer started by the failed "Solve it!" would step the old
     // run, find its grid full, write it into the cells and show "Puzzle is Solved".
-    Type(Puzzle("one-empty"));
-    SelectSpeed(IDC_SPEED_FAST);
-    Solve();
-    CloseMessage(WaitForMessage());
+    Session().Type(Puzzle("one-empty"));
+    Session().SelectSpeed(IDC_SPEED_FAST);
+    Session().Click(IDC_SOLVE);
+    Session().CloseBox(Session().WaitForMessageBox());
 
     CellTexts typed = TextsOf(Puzzle(error.pszPuzzle));
     if (error.pszText != nullptr) {
         typed[error.nRow * GRID_SIDE + error.nColumn] = error.pszText;
     }
-    Type(typed);
-    Solve();
+    Session().Type(typed);
+    Session().Click(IDC_SOLVE);
 
-    const CMessageSeen message = WaitForMessage();
+    const CMessageSeen message = Session().WaitForMessage();
     EXPECT_EQ(Quote(error.pszMessage), Quote(message.strText));
     EXPECT_TRUE(message.bIcon) << "an input error shows the error icon";
-    CloseMessage(message);
+    Session().CloseBox(message.hBox);
 
     // "Solve it!" goes on only once the box is closed. At "Fast" a timer started then would
     // have ticked many times within the wait.
-    EXPECT_FALSE(MessageAppears(200)) << App().DescribeWindows();
-    EXPECT_TRUE(SameTexts(typed, Cells()));
-    EXPECT_EQ(81, Progress()) << "the finished solve left the bar at 81";
+    EXPECT_FALSE(MessageAppears(200)) << Session().App().DescribeWindows();
+    EXPECT_TRUE(SameTexts(typed, Session().Cells()));
+    EXPECT_EQ(81, Session().Progress()) << "the finished solve left the bar at 81";
 }
 
 // clang-format off
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{"RepeatInMacroCell", "repeat-in-macro-cell", 0, 0, nullptr, "Cell [1][1] and Cell [2][2]\nare duplicated in same Macro Cell"},
         // The cells are read before the duplicate check: a bad text after the repeat wins.
         InputErrorCase{"BadTextBeforeRepeat", "repeat-in-row", 8, 0, "x", "ERROR - Bad Cell Data\nin Spot [8] [0]"}),
-    [](const testing::TestParamInfo<InputErrorCase>& error) { return error.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 using FailedStart = CSolvingTest;
@@ -73,34 +73,34 @@ using FailedStart = CSolvingTest;
 // timer ticks would. Had the failed start sent the run back to level 0, whose only candidate
 // is used up, the next step would show "No solution was found".
 TEST_F(FailedStart, LeavesARunningSolveAsItWas) {
-    StartStepping(Puzzle("worked-example"));
+    Session().StartStepping(Puzzle("worked-example"));
     for (int nStep = 1; nStep <= 3; ++nStep) {
-        Step();
+        Session().Step();
     }
-    const int nProgress = Progress();
-    CellTexts typed = Cells();
+    const int nProgress = Session().Progress();
+    CellTexts typed = Session().Cells();
     typed[0 * GRID_SIDE + 1] = "x";
-    Type(typed);
-    Solve();
-    const CMessageSeen error = WaitForMessage();
+    Session().Type(typed);
+    Session().Click(IDC_SOLVE);
+    const CMessageSeen error = Session().WaitForMessage();
     EXPECT_EQ(Quote("ERROR - Bad Cell Data\nin Spot [0] [1]"), Quote(error.strText));
-    EXPECT_EQ(nProgress, Progress()) << "the failed start changed the progress bar";
+    EXPECT_EQ(nProgress, Session().Progress()) << "the failed start changed the progress bar";
 
     // Steps 4 to 43 place the rest of the solution; step 44 finds the grid full.
     for (int nStep = 4; nStep <= 43; ++nStep) {
-        Step();
+        Session().Step();
     }
-    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example-solution")), Cells()));
-    EXPECT_EQ(80, Progress());
-    Step();
-    ASSERT_TRUE(MessageAppears(TIMEOUT_MS, error.hBox)) << App().DescribeWindows();
-    for (HWND hWnd : App().TopWindows()) {
-        if (hWnd != Main().GetHwnd() && hWnd != error.hBox && ClassOf(hWnd) == "#32770") {
+    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example-solution")), Session().Cells()));
+    EXPECT_EQ(80, Session().Progress());
+    Session().Step();
+    ASSERT_TRUE(MessageAppears(TIMEOUT_MS, error.hBox)) << Session().App().DescribeWindows();
+    for (HWND hWnd : Session().App().TopWindows()) {
+        if (hWnd != Session().Main().GetHwnd() && hWnd != error.hBox && ClassOf(hWnd) == "#32770") {
             EXPECT_EQ(Quote(SOLVED_TEXT), Quote(CRemoteDialog(hWnd).Text(NO_ID)));
-            CloseMessage({hWnd, "", false});
+            Session().CloseBox(hWnd);
         }
     }
-    CloseMessage(error);
+    Session().CloseBox(error.hBox);
 }
 
 } // namespace e2e

@@ -87,7 +87,7 @@ CStyles ManagedBits(HWND hControl) {
 using MainWindow = CNonagridTest;
 
 TEST_F(MainWindow, OpensCentredInTheForegroundWithItsCaptionAndFrame) {
-    const HWND hMain = Main().GetHwnd();
+    const HWND hMain = Session().Main().GetHwnd();
     EXPECT_EQ(MAIN_CAPTION, CaptionOf(hMain));
     EXPECT_EQ(hMain, ::GetForegroundWindow()) << "foreground " << Describe(::GetForegroundWindow());
 
@@ -113,7 +113,7 @@ TEST_F(MainWindow, HasItsControlsInTemplateOrder) {
         expected.push_back(item.nId);
     }
     std::vector<int> seen;
-    for (HWND hControl : Main().Controls()) {
+    for (HWND hControl : Session().Main().Controls()) {
         seen.push_back(IdOf(hControl));
     }
     EXPECT_EQ(expected, seen);
@@ -121,7 +121,7 @@ TEST_F(MainWindow, HasItsControlsInTemplateOrder) {
 
 TEST_F(MainWindow, ControlsHaveTheirClassTextAndStyle) {
     const std::vector<CTemplateItem> items = MainTemplateItems();
-    const std::vector<HWND>& controls = Main().Controls();
+    const std::vector<HWND>& controls = Session().Main().Controls();
     ASSERT_EQ(items.size(), controls.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const CTemplateItem& item = items[i];
@@ -141,13 +141,13 @@ TEST_F(MainWindow, ControlsHaveTheirClassTextAndStyle) {
 TEST_F(MainWindow, ControlsStandWhereTheTemplatePutsThem) {
     const SIZE base = BaseUnits(MAIN_FONT, MAIN_FONT_POINTS);
     RECT client = {};
-    ::GetClientRect(Main().GetHwnd(), &client);
+    ::GetClientRect(Session().Main().GetHwnd(), &client);
     // A wrong font or size moves every control, so there is no point in looking further.
     ASSERT_EQ(ToString(ToPixels(base, 0, 0, MAIN_WIDTH_DLU, MAIN_HEIGHT_DLU)), ToString(client))
         << "client area for base units " << base.cx << " x " << base.cy;
 
     const std::vector<CTemplateItem> items = MainTemplateItems();
-    const std::vector<HWND>& controls = Main().Controls();
+    const std::vector<HWND>& controls = Session().Main().Controls();
     ASSERT_EQ(items.size(), controls.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const CTemplateItem& item = items[i];
@@ -158,20 +158,21 @@ TEST_F(MainWindow, ControlsStandWhereTheTemplatePutsThem) {
 }
 
 TEST_F(MainWindow, StartsAtMediumSpeedWithAnEmptyProgressBarAndFocusOnClear) {
-    EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_SLOW));
-    EXPECT_EQ(BST_CHECKED, Main().Check(IDC_SPEED_MEDIUM));
-    EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_FAST));
-    EXPECT_EQ(std::make_pair(1, GRID_CELLS), Main().ProgressRange(IDC_PROGRESS));
-    EXPECT_EQ(1, Main().ProgressPos(IDC_PROGRESS));
-    EXPECT_EQ(Main().Item(IDC_CLEAR), FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
+    EXPECT_EQ(BST_UNCHECKED, Session().Main().Check(IDC_SPEED_SLOW));
+    EXPECT_EQ(BST_CHECKED, Session().Main().Check(IDC_SPEED_MEDIUM));
+    EXPECT_EQ(BST_UNCHECKED, Session().Main().Check(IDC_SPEED_FAST));
+    EXPECT_EQ(std::make_pair(1, GRID_CELLS), Session().Main().ProgressRange(IDC_PROGRESS));
+    EXPECT_EQ(1, Session().Main().ProgressPos(IDC_PROGRESS));
+    EXPECT_EQ(Session().Main().Item(IDC_CLEAR), FocusIn(Session().Main()))
+        << "focus on " << Describe(FocusIn(Session().Main()));
 }
 
 TEST_F(MainWindow, CellsStartUncoloured) {
-    PaintNow(Main().GetHwnd());
+    PaintNow(Session().Main().GetHwnd());
     const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
     for (int k = 0; k < GRID_CELLS; ++k) {
         RECT rect = {};
-        ::GetWindowRect(Main().Item(IDC_CELL_FIRST + k), &rect);
+        ::GetWindowRect(Session().Main().Item(IDC_CELL_FIRST + k), &rect);
         const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         EXPECT_EQ(Hex(crWindow), Hex(StablePixel(centre))) << "centre of cell " << k;
     }
@@ -193,14 +194,15 @@ class TabOrder : public CNonagridTest, public testing::WithParamInterface<TabCas
 
 // The dialog manager's Tab is WM_NEXTDLGCTL, posted here as the modal loop would send it.
 TEST_P(TabOrder, VisitsOnlyThePushButtonsAndTheCheckedSpeed) {
-    const HWND hClear = Main().Item(IDC_CLEAR);
-    Main().FocusControl(hClear);
-    Settle();
-    ASSERT_EQ(hClear, FocusIn(Main())) << "focus on " << Describe(FocusIn(Main()));
+    const HWND hClear = Session().Main().Item(IDC_CLEAR);
+    Session().Main().FocusControl(hClear);
+    Session().Settle();
+    ASSERT_EQ(hClear, FocusIn(Session().Main()))
+        << "focus on " << Describe(FocusIn(Session().Main()));
     for (const int nId : GetParam().ids) {
-        Main().NextControl(GetParam().bBackwards);
-        Settle();
-        const HWND hFocus = FocusIn(Main());
+        Session().Main().NextControl(GetParam().bBackwards);
+        Session().Settle();
+        const HWND hFocus = FocusIn(Session().Main());
         EXPECT_EQ(nId, IdOf(hFocus)) << "focus on " << Describe(hFocus);
     }
 }
@@ -214,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TabCase{"Forwards", false, {IDC_HIDE_SOLUTION, IDC_SOLVE, IDC_INFO, IDC_SPEED_MEDIUM, IDC_CLEAR, IDC_HIDE_SOLUTION}},
         TabCase{"Backwards", true, {IDC_SPEED_MEDIUM, IDC_INFO, IDC_SOLVE, IDC_HIDE_SOLUTION, IDC_CLEAR, IDC_SPEED_MEDIUM}}),
-    [](const testing::TestParamInfo<TabCase>& tab) { return tab.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 } // namespace e2e

@@ -1,7 +1,6 @@
 // The fixture of every end-to-end test: a fresh Nonagrid.exe per test, ended afterwards.
 #pragma once
 
-#include "remote/AppProcess.h"
 #include "remote/NonagridSession.h"
 #include "remote/RemoteDialog.h"
 
@@ -27,15 +26,6 @@ protected:
     void TearDown() override;
 
     const CNonagridSession& Session() const { return *m_pSession; }
-    const CAppProcess& App() const { return m_pSession->App(); }
-    const CRemoteDialog& Main() const { return m_pSession->Main(); }
-    // Once this returns, the program has handled everything posted to it, has painted what that
-    // left to paint, and waits for input.
-    void Settle() const { m_pSession->Settle(); }
-    // Waits for a box other than the main window with this caption.
-    CRemoteDialog WaitForBox(const std::string& strCaption) const {
-        return m_pSession->WaitForBox(strCaption);
-    }
     // The focused control of a dialog of the program; fails if none is focused.
     HWND FocusIn(const CRemoteDialog& dialog) const;
 

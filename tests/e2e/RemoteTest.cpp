@@ -3,6 +3,7 @@
 // left alone, two remotes at once, and the exit codes that tell a script what happened.
 #include "RemoteRun.h"
 #include "SolvingTest.h"
+#include "tests/data/WorkedExampleGrid.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,22 +14,29 @@ namespace e2e {
 
 namespace {
 
-constexpr char WORKED_EXAMPLE_LINE[] =
-    "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.";
+// The worked example as 9 lines of 9, boxed in the layout characters, with a comment, and
+// "\n" line ends.
+std::string WorkedBoxed() {
+    std::string strText = WORKED_GRID_DRAWN;
+    strText.erase(std::remove(strText.begin(), strText.end(), '\r'), strText.end());
+    return strText;
+}
 
-// The worked example as 9 lines of 9, boxed in the layout characters, with a comment.
-constexpr char WORKED_EXAMPLE_BOXED[] = "# worked example\n"
-                                        "4 . 8 | 1 . . | 7 3 .\n"
-                                        ". 3 7 | 4 . . | 9 . .\n"
-                                        ". . 9 | . 7 3 | 8 . .\n"
-                                        "------+-------+------\n"
-                                        ". . 6 | 3 . 7 | 1 . .\n"
-                                        ". . 1 | 2 6 9 | . 7 .\n"
-                                        ". 7 4 | 5 1 8 | . . .\n"
-                                        "------+-------+------\n"
-                                        "9 . . | 7 . 4 | . . .\n"
-                                        ". 1 . | 9 . 6 | . 4 7\n"
-                                        "7 4 5 | 8 2 . | 3 6 .\n";
+// The worked example on one line with the symbol of cell k replaced.
+std::string WorkedLineWith(int k, const std::string& strSymbol) {
+    return std::string(WORKED_GRID_LINE).replace(static_cast<size_t>(k), 1, strSymbol);
+}
+
+// The worked example on 9 lines whose eighth ends a symbol early: 8 symbols, then 10.
+std::string WorkedRowsOfOddLength() {
+    std::string strRows;
+    for (int nRow = 0; nRow < GRID_SIDE; ++nRow) {
+        strRows.append(WORKED_GRID_LINE + nRow * GRID_SIDE, GRID_SIDE).append("\n");
+    }
+    const size_t nEighthEnd = 8 * (GRID_SIDE + 1) - 1;
+    std::swap(strRows[nEighthEnd - 1], strRows[nEighthEnd]);
+    return strRows;
+}
 
 constexpr char WORKED_EXAMPLE_SOLVED[] =
     "Puzzle is Solved\n"
@@ -121,7 +129,7 @@ enum class Given { Argument, File };
 
 struct FormatCase {
     const char* pszName;
-    const char* pszText;
+    std::string strText;
     Given nGiven;
     Encoding nEncoding;
     const char* pszFileName; // UTF-8; null for one the system makes up
@@ -136,18 +144,18 @@ class RemoteType : public Remote, public testing::WithParamInterface<FormatCase>
 TEST_P(RemoteType, TypesThePuzzleAndReadGivesItBack) {
     const FormatCase& format = GetParam();
     // A full grid first, so that the empty cells must be blanked.
-    Type(Puzzle("worked-example-solution"));
-    const CTextFile file(Encode(format.pszText, format.nEncoding),
+    Session().Type(Puzzle("worked-example-solution"));
+    const CTextFile file(Encode(format.strText, format.nEncoding),
                          format.pszFileName ? format.pszFileName : "");
 
     const CRemoteRun type =
-        RunRemote({"type", format.nGiven == Given::File ? file.Path() : format.pszText});
+        RunRemote({"type", format.nGiven == Given::File ? file.Path() : format.strText});
     ASSERT_EQ(0u, type.dwExitCode) << Describe(type);
-    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Cells()));
+    EXPECT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Session().Cells()));
 
     const CRemoteRun read = RunRemote({"read"});
     EXPECT_EQ(0u, read.dwExitCode) << Describe(read);
-    EXPECT_EQ(std::string(WORKED_EXAMPLE_LINE) + "\n1\n", read.strOut)
+    EXPECT_EQ(std::string(WORKED_GRID_LINE) + "\n1\n", read.strOut)
         << "the cells, then the bar at its first position, and no box";
 }
 
@@ -156,26 +164,23 @@ constexpr Encoding UTF8 = Encoding::Utf8;
 INSTANTIATE_TEST_SUITE_P(
     , RemoteType,
     testing::Values(
-        FormatCase{"LineWithDots", WORKED_EXAMPLE_LINE, Given::Argument, UTF8, nullptr},
-        FormatCase{"LineWithZeros",
-                   "408100730037400900009073800006307100001269070074518000900704000010906047745820"
-                   "360",
-                   Given::Argument, UTF8, nullptr},
-        FormatCase{"NineLinesBoxed", WORKED_EXAMPLE_BOXED, Given::Argument, UTF8, nullptr},
-        FormatCase{"FileOfOneLine", WORKED_EXAMPLE_LINE, Given::File, UTF8, nullptr},
-        FormatCase{"FileOfNineLinesBoxed", WORKED_EXAMPLE_BOXED, Given::File, UTF8, nullptr},
+        FormatCase{"LineWithDots", WORKED_GRID_LINE, Given::Argument, UTF8, nullptr},
+        FormatCase{"LineWithZeros", WORKED_GRID_ZEROS, Given::Argument, UTF8, nullptr},
+        FormatCase{"NineLinesBoxed", WorkedBoxed(), Given::Argument, UTF8, nullptr},
+        FormatCase{"FileOfOneLine", WORKED_GRID_LINE, Given::File, UTF8, nullptr},
+        FormatCase{"FileOfNineLinesBoxed", WorkedBoxed(), Given::File, UTF8, nullptr},
         // Outside any ANSI code page: Cyrillic and Japanese.
-        FormatCase{"FileWithAUnicodeName", WORKED_EXAMPLE_LINE, Given::File, UTF8,
+        FormatCase{"FileWithAUnicodeName", WORKED_GRID_LINE, Given::File, UTF8,
                    "\xD1\x81\xD1\x83\xD0\xB4\xD0\xBE\xD0\xBA\xD1\x83-\xE6\x95\xB0\xE7\x8B\xAC.txt"},
-        FormatCase{"FileInUtf16LittleEndian", WORKED_EXAMPLE_BOXED, Given::File,
+        FormatCase{"FileInUtf16LittleEndian", WorkedBoxed(), Given::File,
                    Encoding::Utf16LittleEndian, nullptr},
-        FormatCase{"FileInUtf16BigEndian", WORKED_EXAMPLE_BOXED, Given::File,
-                   Encoding::Utf16BigEndian, nullptr}),
+        FormatCase{"FileInUtf16BigEndian", WorkedBoxed(), Given::File, Encoding::Utf16BigEndian,
+                   nullptr}),
     testing::PrintToStringParamName());
 
 struct BadPuzzleCase {
     const char* pszName;
-    const char* pszText;
+    std::string strText;
     const char* pszMessage; // what the message must hold
 };
 
@@ -189,31 +194,24 @@ TEST_P(RemoteBadPuzzle, IsRefusedAndNoCellIsTouched) {
     const BadPuzzleCase& bad = GetParam();
     CellTexts typed = TextsOf(Puzzle("easy"));
     typed[40] = "x5"; // not a digit: kept as typed too
-    Type(typed);
+    Session().Type(typed);
 
-    const CRemoteRun run = RunRemote({"type", bad.pszText});
+    const CRemoteRun run = RunRemote({"type", bad.strText});
     EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
     EXPECT_TRUE(Holds(run.strErr, bad.pszMessage)) << Describe(run);
-    EXPECT_TRUE(SameTexts(typed, Cells()));
+    EXPECT_TRUE(SameTexts(typed, Session().Cells()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , RemoteBadPuzzle,
     testing::Values(
-        BadPuzzleCase{"OneCellShort", WORKED_EXAMPLE_LINE + 1, "81 cell symbols needed, 80 found"},
-        BadPuzzleCase{"Letter",
-                      "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.477"
-                      "4582.3x.",
-                      "Bad symbol 'x' at line 1, column 80"},
-        BadPuzzleCase{"NineLinesOfOddLength",
-                      "4.81..73.\n.374..9..\n..9.738..\n..63.71..\n..1269.7.\n.74518...\n"
-                      "9..7.4...\n.1.9.6.4\n774582.36.\n",
+        BadPuzzleCase{"OneCellShort", WORKED_GRID_LINE + 1, "81 cell symbols needed, 80 found"},
+        BadPuzzleCase{"Letter", WorkedLineWith(79, "x"), "Bad symbol 'x' at line 1, column 80"},
+        BadPuzzleCase{"NineLinesOfOddLength", WorkedRowsOfOddLength(),
                       "9 cell symbols needed on line 8, 8 found"},
         // Digits are ASCII digits, on the command line as in a file: the fullwidth six is
         // named as typed.
-        BadPuzzleCase{"FullwidthDigit",
-                      "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.477"
-                      "4582.3\xEF\xBC\x96.",
+        BadPuzzleCase{"FullwidthDigit", WorkedLineWith(79, "\xEF\xBC\x96"),
                       "Bad symbol '\xEF\xBC\x96' (U+FF16) at line 1, column 80"},
         // Names of devices, with or without an extension, and a folder: said at once, where
         // reading them would wait for good or fail as a text.
@@ -223,20 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST_F(Remote, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(IDC_SPEED_SLOW);
+    Session().Type(Puzzle("worked-example"));
+    Session().SelectSpeed(IDC_SPEED_SLOW);
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
-    EXPECT_EQ("Puzzle is Solved\n"
-              "458192736637485912129673854596347128381269475274518693962734581813956247745821369\n",
-              run.strOut);
-    EXPECT_EQ(BST_CHECKED, Main().Check(IDC_SPEED_FAST));
-    EXPECT_EQ(BST_UNCHECKED, Main().Check(IDC_SPEED_SLOW));
+    EXPECT_EQ(WORKED_EXAMPLE_SOLVED, run.strOut);
+    EXPECT_EQ(BST_CHECKED, Session().Main().Check(IDC_SPEED_FAST));
+    EXPECT_EQ(BST_UNCHECKED, Session().Main().Check(IDC_SPEED_SLOW));
 }
 
 TEST_F(Remote, SolveWaitOnAContradictionExitsThree) {
-    Type(Puzzle("dead-cell"));
+    Session().Type(Puzzle("dead-cell"));
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(3u, run.dwExitCode) << Describe(run);
@@ -249,14 +245,13 @@ TEST_F(Remote, SolveWaitOnAContradictionExitsThree) {
 TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
     CellTexts typed = TextsOf(Puzzle("worked-example"));
     typed[3 * GRID_SIDE + 7] = "x5";
-    Type(typed);
+    Session().Type(typed);
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
     EXPECT_EQ("ERROR - Bad Cell Data in Spot [3] [7]\n", run.strOut);
 
-    std::string strLine = WORKED_EXAMPLE_LINE;
-    strLine[3 * GRID_SIDE + 7] = '?';
+    const std::string strLine = WorkedLineWith(3 * GRID_SIDE + 7, "?");
     const CRemoteRun read = RunRemote({"read"});
     EXPECT_EQ(0u, read.dwExitCode) << Describe(read);
     EXPECT_EQ(strLine + "\n1\nERROR - Bad Cell Data in Spot [3] [7]\n", read.strOut);
@@ -264,17 +259,17 @@ TEST_F(Remote, SolveOnABadCellExitsOneWithTheErrorBoxText) {
 
 // The user closes the window while the remote waits for the outcome of a slow solve.
 TEST_F(Remote, SolveWaitExitsTwoWhenTheWindowCloses) {
-    Type(Puzzle("worked-example"));
+    Session().Type(Puzzle("worked-example"));
     const auto solveAndWait = [] { return RunRemote({"solve", "slow", "--wait"}); };
     std::future<CRemoteRun> pending = std::async(std::launch::async, solveAndWait);
     // The bar moves off its first position once the remote's click has started the solve; a
     // slow solve of the worked example then takes 44 steps of 200 ms.
-    const bool bStarted = WaitUntil([this] { return Progress() > 1; }, START_TIMEOUT_MS);
-    Main().SysCommand(SC_CLOSE);
+    const bool bStarted = WaitUntil([this] { return Session().Progress() > 1; }, START_TIMEOUT_MS);
+    Session().Main().SysCommand(SC_CLOSE);
     const CRemoteRun run = pending.get();
     ASSERT_TRUE(bStarted) << "the solve never started: " << Describe(run);
 
-    EXPECT_EQ(0u, App().WaitForExit());
+    EXPECT_EQ(0u, Session().App().WaitForExit());
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
     EXPECT_EQ("nonagrid-remote: the Nonagrid window closed\n", run.strErr) << Describe(run);
     EXPECT_EQ("", run.strOut);
@@ -282,16 +277,16 @@ TEST_F(Remote, SolveWaitExitsTwoWhenTheWindowCloses) {
 
 TEST_F(Remote, AProcessWithoutTheWindowExitsTwo) {
     const CRemoteRun run =
-        RunRemote({"--pid", std::to_string(::GetCurrentProcessId()), "type", WORKED_EXAMPLE_LINE});
+        RunRemote({"--pid", std::to_string(::GetCurrentProcessId()), "type", WORKED_GRID_LINE});
     EXPECT_EQ(2u, run.dwExitCode) << Describe(run);
     EXPECT_TRUE(Holds(run.strErr, "has no Nonagrid window")) << Describe(run);
-    EXPECT_TRUE(SameTexts(CellTexts{}, Cells()));
+    EXPECT_TRUE(SameTexts(CellTexts{}, Session().Cells()));
 }
 
 // The program's one thread held still, as a program that hangs in a handler: the remote's
 // bounded wait ends with exit code 4.
 TEST_F(Remote, AWindowThatStopsAnsweringExitsFour) {
-    const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(Session().Main().GetHwnd(), nullptr);
     const HANDLE hThread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
     ASSERT_NE(nullptr, hThread) << "error " << ::GetLastError();
     ASSERT_NE(static_cast<DWORD>(-1), ::SuspendThread(hThread)) << "error " << ::GetLastError();
@@ -306,12 +301,12 @@ TEST_F(Remote, AWindowThatStopsAnsweringExitsFour) {
 // A paint pending when the program's thread stops: painting it from outside fails within the
 // bound of every other call rather than waiting for the thread.
 TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
-    CPaintCall call = {Main().GetHwnd(), false};
-    const DWORD dwThreadId = ::GetWindowThreadProcessId(Main().GetHwnd(), nullptr);
+    CPaintCall call = {Session().Main().GetHwnd(), false};
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(Session().Main().GetHwnd(), nullptr);
     const HANDLE hProgram = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, dwThreadId);
     ASSERT_NE(nullptr, hProgram) << "error " << ::GetLastError();
     ASSERT_NE(static_cast<DWORD>(-1), ::SuspendThread(hProgram)) << "error " << ::GetLastError();
-    ::InvalidateRect(Main().GetHwnd(), nullptr, TRUE);
+    ::InvalidateRect(Session().Main().GetHwnd(), nullptr, TRUE);
     const HANDLE hCaller = ::CreateThread(nullptr, 0, PaintOnItsOwnThread, &call, 0, nullptr);
     // Twice the bound, so that only a wait without one fails here.
     const DWORD dwWait = ::WaitForSingleObject(hCaller, 2 * TIMEOUT_MS);
@@ -326,7 +321,7 @@ TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
 TEST_F(Remote, ListGivesTheProcessIdThatPidTakes) {
     const CRemoteRun list = RunRemote({"list"});
     ASSERT_EQ(0u, list.dwExitCode) << Describe(list);
-    const std::string strPid = std::to_string(App().GetId());
+    const std::string strPid = std::to_string(Session().App().GetId());
     EXPECT_EQ(0u, list.strOut.find(strPid + "\tstarted ")) << Describe(list);
     EXPECT_EQ(1, std::count(list.strOut.begin(), list.strOut.end(), '\n')) << Describe(list);
 
@@ -342,11 +337,11 @@ class RemoteDuringASolve : public Remote {
 protected:
     void SetUp() override {
         Remote::SetUp();
-        Type(Puzzle("hard-17"));
-        SelectSpeed(IDC_SPEED_SLOW);
-        Solve();
+        Session().Type(Puzzle("hard-17"));
+        Session().SelectSpeed(IDC_SPEED_SLOW);
+        Session().Click(IDC_SOLVE);
         const CellTexts given = TextsOf(Puzzle("hard-17"));
-        ASSERT_TRUE(WaitUntil([&] { return Cells() != given; })) << "no step was taken";
+        ASSERT_TRUE(WaitUntil([&] { return Session().Cells() != given; })) << "no step was taken";
     }
 };
 
@@ -369,14 +364,15 @@ TEST_P(RemoteRunningSolve, IsRefusedSayingWhatWouldHappen) {
     const CRemoteRun run = RunRemote(c.args);
     EXPECT_EQ(c.dwExitCode, run.dwExitCode) << Describe(run);
     EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
-    EXPECT_FALSE(SameTexts(TextsOf(Puzzle("worked-example")), Cells())) << "typed after all";
+    EXPECT_FALSE(SameTexts(TextsOf(Puzzle("worked-example")), Session().Cells()))
+        << "typed after all";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , RemoteRunningSolve,
     testing::Values(
         RunningSolveCase{"Type",
-                         {"type", WORKED_EXAMPLE_LINE},
+                         {"type", WORKED_GRID_LINE},
                          1,
                          "a solve is running, and its next step would write over the typed cells"},
         RunningSolveCase{"SolveWait",
@@ -389,13 +385,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 TEST_F(Remote, WaitGivesTheRunningSolvesOutcomeWithoutClicking) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(IDC_SPEED_MEDIUM);
-    Solve();
+    Session().Type(Puzzle("worked-example"));
+    Session().SelectSpeed(IDC_SPEED_MEDIUM);
+    Session().Click(IDC_SOLVE);
     // The running solve keeps its speed; a click now would restart it with none, and no step
     // would follow.
-    Settle();
-    SelectSpeed(0);
+    Session().Settle();
+    Session().SelectSpeed(0);
 
     const CRemoteRun run = RunRemote({"wait"});
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
@@ -410,12 +406,12 @@ TEST_F(Remote, WaitWithNoSolveRunningIsRefused) {
 
 // The hint box of "Hide Solution", clicked during the run, is not the solve's outcome.
 TEST_F(Remote, SolveWaitLeavesABoxThatOpensDuringTheRunToTheUser) {
-    Type(Puzzle("worked-example"));
+    Session().Type(Puzzle("worked-example"));
     CRemoteProcess solve({"solve", "medium", "--wait"});
     const CellTexts given = TextsOf(Puzzle("worked-example"));
-    ASSERT_TRUE(WaitUntil([&] { return Cells() != given; }, START_TIMEOUT_MS));
-    Click(IDC_HIDE_SOLUTION);
-    const CMessageSeen hint = WaitForMessage();
+    ASSERT_TRUE(WaitUntil([&] { return Session().Cells() != given; }, START_TIMEOUT_MS));
+    Session().Click(IDC_HIDE_SOLUTION);
+    const CMessageSeen hint = Session().WaitForMessage();
 
     const CRemoteRun run = solve.Finish();
     EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
@@ -443,17 +439,17 @@ protected:
     void Open(OpenBox nBox) const {
         switch (nBox) {
         case OpenBox::About:
-            Main().SysCommand(IDM_ABOUTBOX);
-            WaitForBox(ABOUT_CAPTION);
+            Session().Main().SysCommand(IDM_ABOUTBOX);
+            Session().WaitForBox(ABOUT_CAPTION);
             break;
         case OpenBox::Info:
-            Click(IDC_INFO);
-            WaitForBox(INFO_CAPTION);
+            Session().Click(IDC_INFO);
+            Session().WaitForBox(INFO_CAPTION);
             break;
         case OpenBox::Error:
-            SelectSpeed(0);
-            Solve();
-            WaitForMessage();
+            Session().SelectSpeed(0);
+            Session().Click(IDC_SOLVE);
+            Session().WaitForMessage();
             break;
         }
     }
@@ -463,8 +459,8 @@ TEST_P(RemoteUnderABox, IsRefusedNamingTheBox) {
     const OpenBoxCase& c = GetParam();
     CellTexts typed = TextsOf(Puzzle("easy"));
     typed[40] = "x5";
-    Type(typed);
-    SelectSpeed(IDC_SPEED_FAST);
+    Session().Type(typed);
+    Session().SelectSpeed(IDC_SPEED_FAST);
     Open(c.nBox);
 
     const CRemoteRun run = RunRemote(c.args);
@@ -472,7 +468,7 @@ TEST_P(RemoteUnderABox, IsRefusedNamingTheBox) {
     EXPECT_TRUE(Holds(run.strErr, c.pszMessage)) << Describe(run);
     // A fast solve started behind the box would have taken many steps by now.
     ::Sleep(SOLVE_WATCH_MS);
-    EXPECT_TRUE(SameTexts(typed, Cells()));
+    EXPECT_TRUE(SameTexts(typed, Session().Cells()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -480,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OpenBoxCase{"TypeUnderTheAboutBox",
                     OpenBox::About,
-                    {"type", WORKED_EXAMPLE_LINE},
+                    {"type", WORKED_GRID_LINE},
                     "Nonagrid shows the box \"About Nonagrid\": close it first, then type again"},
         OpenBoxCase{"SolveUnderTheInfoBox",
                     OpenBox::Info,
@@ -488,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Nonagrid shows the box \"Info\": close it first, then solve again"},
         OpenBoxCase{"TypeUnderAnErrorBox",
                     OpenBox::Error,
-                    {"type", WORKED_EXAMPLE_LINE},
+                    {"type", WORKED_GRID_LINE},
                     "Nonagrid shows the message \"ERROR - Bad Cell Data in Spot [4] [4]\""}),
     testing::PrintToStringParamName());
 
@@ -500,12 +496,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Remote, TwoAtOnceLeaveEachOtherAlone) {
     for (int nRound = 0; nRound < 5; ++nRound) {
         SCOPED_TRACE("round " + std::to_string(nRound));
-        CRemoteProcess firstType({"type", WORKED_EXAMPLE_LINE});
-        CRemoteProcess secondType({"type", WORKED_EXAMPLE_LINE});
+        CRemoteProcess firstType({"type", WORKED_GRID_LINE});
+        CRemoteProcess secondType({"type", WORKED_GRID_LINE});
         for (const CRemoteRun& run : {firstType.Finish(), secondType.Finish()}) {
             EXPECT_EQ(0u, run.dwExitCode) << Describe(run);
         }
-        ASSERT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Cells()));
+        ASSERT_TRUE(SameTexts(TextsOf(Puzzle("worked-example")), Session().Cells()));
 
         CRemoteProcess firstSolve({"solve", "fast", "--wait"});
         CRemoteProcess secondSolve({"solve", "fast", "--wait"});

@@ -28,7 +28,7 @@ protected:
     void TakeShot(const char* pszName) const {
         // The window is the active one; the picture shows it as it is.
         Session().ShowCaptionActive();
-        WriteBitmap(WindowImage(), ShotDir() + "\\" + pszName + ".bmp");
+        WriteBitmap(Session().WindowImage(), ShotDir() + "\\" + pszName + ".bmp");
     }
 };
 
@@ -39,12 +39,12 @@ TEST_F(Screenshot, FreshWindow) {
 // The worked example after its eighth step: the search has just fallen back and emptied the
 // light red (0,5), the other cells are light green and the bar stands at 48 of 81.
 TEST_F(Screenshot, Solving) {
-    StartStepping(Puzzle("worked-example"));
+    Session().StartStepping(Puzzle("worked-example"));
     for (int nStep = 1; nStep <= 8; ++nStep) {
-        Step();
+        Session().Step();
     }
     // As the user would see it, one speed chosen.
-    SelectSpeed(IDC_SPEED_MEDIUM);
+    Session().SelectSpeed(IDC_SPEED_MEDIUM);
     TakeShot("solving");
 }
 

@@ -20,8 +20,8 @@ TEST_P(SolveTrace, WindowShowsEveryStepOfTheTrace) {
     // The board stack is some 320 KiB; keep it off the stack.
     const auto pSearch = std::make_unique<CHeadlessSearch>(puzzle);
     pSearch->Start();
-    StartStepping(puzzle);
-    ASSERT_TRUE(SameTexts(TextsOf(puzzle), Cells()));
+    Session().StartStepping(puzzle);
+    ASSERT_TRUE(SameTexts(TextsOf(puzzle), Session().Cells()));
 
     for (int nStep = 1;; ++nStep) {
         SCOPED_TRACE("step " + std::to_string(nStep));
@@ -29,18 +29,18 @@ TEST_P(SolveTrace, WindowShowsEveryStepOfTheTrace) {
         const CellTexts traced = TextsOf(pSearch->GetShown());
         if (pSearch->GetOutcome() != nullptr) {
             // The last step shows its box; the cells and the bar stand as it left them.
-            Click(IDC_STEP);
-            const CMessageSeen message = WaitForMessage();
+            Session().Click(IDC_STEP);
+            const CMessageSeen message = Session().WaitForMessage();
             EXPECT_EQ(Quote(pSearch->GetOutcome()), Quote(message.strText));
-            EXPECT_TRUE(SameTexts(traced, Cells()));
-            EXPECT_EQ(step.nProgress, Progress());
-            CloseMessage(message);
+            EXPECT_TRUE(SameTexts(traced, Session().Cells()));
+            EXPECT_EQ(step.nProgress, Session().Progress());
+            Session().CloseBox(message.hBox);
             return;
         }
-        Step();
-        ASSERT_TRUE(SameTexts(traced, Cells()))
+        Session().Step();
+        ASSERT_TRUE(SameTexts(traced, Session().Cells()))
             << "the trace says " << TraceChangeName(step.change);
-        ASSERT_EQ(step.nProgress, Progress());
+        ASSERT_EQ(step.nProgress, Session().Progress());
     }
 }
 

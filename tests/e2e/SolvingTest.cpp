@@ -99,8 +99,9 @@ testing::AssertionResult SameColours(const CellColours& expected, const CellColo
 bool CSolvingTest::MessageAppears(DWORD dwWaitMs, HWND hExcept) const {
     return WaitUntil(
         [this, hExcept] {
-            for (HWND hWnd : App().TopWindows()) {
-                if (hWnd != Main().GetHwnd() && hWnd != hExcept && ClassOf(hWnd) == "#32770") {
+            for (HWND hWnd : Session().App().TopWindows()) {
+                if (hWnd != Session().Main().GetHwnd() && hWnd != hExcept &&
+                    ClassOf(hWnd) == "#32770") {
                     return true;
                 }
             }
@@ -110,7 +111,7 @@ bool CSolvingTest::MessageAppears(DWORD dwWaitMs, HWND hExcept) const {
 }
 
 CellColours CSolvingTest::Colours() const {
-    const CScreenImage image = WindowImage();
+    const CScreenImage image = Session().WindowImage();
     CellColours colours;
     for (int k = 0; k < GRID_CELLS; ++k) {
         colours[k] = image.Pixel(BackgroundPoint(ClientOnScreen(Session().Cell(k))));
@@ -119,7 +120,7 @@ CellColours CSolvingTest::Colours() const {
 }
 
 bool CSolvingTest::LooksBlank(int nRow, int nColumn) const {
-    return LooksBlank(WindowImage(), nRow, nColumn);
+    return LooksBlank(Session().WindowImage(), nRow, nColumn);
 }
 
 bool CSolvingTest::LooksBlank(const CScreenImage& image, int nRow, int nColumn) const {

@@ -1,6 +1,7 @@
 // Nonagrid.exe whose main window cannot be created: it says so in a box of its own and ends with
 // exit code 1, rather than ending unseen.
 #include "NonagridTest.h"
+#include "remote/AppProcess.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Window.h"
 

@@ -34,17 +34,17 @@ void ApplyStep(const CTraceStep& step, CellTexts& shown) {
 class StepByStep : public CSolvingTest {
 protected:
     // Starts the worked example with no timer; the start's refresh shows every cell unchanged.
-    void StartWorkedExample() { StartStepping(Puzzle("worked-example")); }
+    void StartWorkedExample() { Session().StartStepping(Puzzle("worked-example")); }
 
     // Takes step i + 1 of the trace and checks what the window shows.
     void ExpectTracedStep(int i, CellTexts& shown) {
         const CTraceStep& step = WORKED_TRACE[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
-        Step();
+        Session().Step();
         ApplyStep(step, shown);
-        const CellTexts seen = Cells();
+        const CellTexts seen = Session().Cells();
         EXPECT_TRUE(SameTexts(shown, seen));
-        EXPECT_EQ(step.nProgress, Progress());
+        EXPECT_EQ(step.nProgress, Session().Progress());
         const CellColours colours = Colours();
         EXPECT_TRUE(SameColours(ColoursAfter(step), colours));
         shown = seen;
@@ -54,8 +54,8 @@ protected:
 TEST_F(StepByStep, EachStepShowsItsCellsProgressAndColours) {
     StartWorkedExample();
     CellTexts shown = TextsOf(Puzzle("worked-example"));
-    ASSERT_TRUE(SameTexts(shown, Cells()));
-    ASSERT_EQ(1, Progress()) << "the start sets no progress";
+    ASSERT_TRUE(SameTexts(shown, Session().Cells()));
+    ASSERT_EQ(1, Session().Progress()) << "the start sets no progress";
     ASSERT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
 
     const CellTexts solution = TextsOf(Puzzle("worked-example-solution"));
@@ -66,13 +66,13 @@ TEST_F(StepByStep, EachStepShowsItsCellsProgressAndColours) {
     EXPECT_EQ(Quote("2"), Quote(shown[CellIndex(7, 6)])) << "the last placement is (7,6)";
     ASSERT_TRUE(SameTexts(solution, shown));
 
-    Click(IDC_STEP);
-    const CMessageSeen message = WaitForMessage();
+    Session().Click(IDC_STEP);
+    const CMessageSeen message = Session().WaitForMessage();
     EXPECT_EQ(Quote(SOLVED_TEXT), Quote(message.strText));
     EXPECT_FALSE(message.bIcon);
-    EXPECT_EQ(81, Progress());
-    EXPECT_TRUE(SameTexts(solution, Cells()));
-    CloseMessage(message);
+    EXPECT_EQ(81, Session().Progress());
+    EXPECT_TRUE(SameTexts(solution, Session().Cells()));
+    Session().CloseBox(message.hBox);
     EXPECT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
 }
 
@@ -84,15 +84,15 @@ TEST_F(StepByStep, ClearPuzzleBlanksTheCellsUntilTheNextStepWritesThemBack) {
     }
 
     // Between two steps nothing runs: the cells blank, the bar empties, the colours stay.
-    Click(IDC_CLEAR);
-    Settle();
+    Session().Click(IDC_CLEAR);
+    Session().Settle();
     const CellTexts blank = TextsOf(Puzzle("empty"));
-    EXPECT_TRUE(SameTexts(blank, Cells()));
-    EXPECT_EQ(1, Progress());
+    EXPECT_TRUE(SameTexts(blank, Session().Cells()));
+    EXPECT_EQ(1, Session().Progress());
     // Until the cells' repaint reaches the display it shows the old picture, whose colours are
     // the ones expected: only once the digits are gone from it do the colours count.
     const bool bRepainted = WaitUntil([this] {
-        const CScreenImage image = WindowImage();
+        const CScreenImage image = Session().WindowImage();
         for (int k = 0; k < GRID_CELLS; ++k) {
             if (!LooksBlank(image, CellRow(k), CellCol(k))) {
                 return false;
@@ -108,10 +108,10 @@ TEST_F(StepByStep, ClearPuzzleBlanksTheCellsUntilTheNextStepWritesThemBack) {
 
     // Step 9 counts the search's grid, not the blank cells, and writes its grid back: every
     // digit appears anew in light yellow, every empty cell is unchanged.
-    Step();
+    Session().Step();
     ApplyStep(WORKED_TRACE[8], shown);
-    EXPECT_TRUE(SameTexts(shown, Cells()));
-    EXPECT_EQ(WORKED_TRACE[8].nProgress, Progress());
+    EXPECT_TRUE(SameTexts(shown, Session().Cells()));
+    EXPECT_EQ(WORKED_TRACE[8].nProgress, Session().Progress());
     CellColours appeared = ColoursOf(LIGHT_GREEN);
     for (int k = 0; k < GRID_CELLS; ++k) {
         if (!shown[k].empty()) {

@@ -31,23 +31,23 @@ class Outcome : public CSolvingTest, public testing::WithParamInterface<OutcomeC
 
 TEST_P(Outcome, EndsInAPlainBoxWithTheTimerStopped) {
     const OutcomeCase& outcome = GetParam();
-    Type(Puzzle(outcome.pszPuzzle));
-    SelectSpeed(IDC_SPEED_FAST);
-    Solve();
+    Session().Type(Puzzle(outcome.pszPuzzle));
+    Session().SelectSpeed(IDC_SPEED_FAST);
+    Session().Click(IDC_SOLVE);
 
-    const CMessageSeen message = WaitForMessage();
+    const CMessageSeen message = Session().WaitForMessage();
     EXPECT_EQ(Quote(outcome.pszMessage), Quote(message.strText));
     EXPECT_FALSE(message.bIcon) << "an outcome box shows no icon";
     const CellTexts expected = TextsOf(Puzzle(outcome.pszShown));
-    const CellTexts seen = Cells();
+    const CellTexts seen = Session().Cells();
     EXPECT_TRUE(SameTexts(expected, seen));
-    EXPECT_EQ(outcome.nProgress, Progress());
+    EXPECT_EQ(outcome.nProgress, Session().Progress());
 
-    CloseMessage(message);
+    Session().CloseBox(message.hBox);
     // A tick after the outcome would show a box again: "Puzzle is Solved" finding the grid
     // full; for a dead end it would write over the cells.
-    EXPECT_FALSE(MessageAppears(STRAY_TICK_MS)) << App().DescribeWindows();
-    EXPECT_TRUE(SameTexts(expected, Cells()));
+    EXPECT_FALSE(MessageAppears(STRAY_TICK_MS)) << Session().App().DescribeWindows();
+    EXPECT_TRUE(SameTexts(expected, Session().Cells()));
     // The box covered some cells. The solved refresh finds nothing changed; a dead end has no
     // refresh after the start's.
     EXPECT_TRUE(SameColours(ColoursOf(LIGHT_GREEN), Colours()));
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"EmptyGrid", "empty", SOLVED_TEXT, "empty-solution", 81},
         // No refresh after the start's: the cells keep the puzzle, the bar its 16 givens.
         OutcomeCase{"DeadCell", "dead-cell", NO_SOLUTION_TEXT, "dead-cell", 16}),
-    [](const testing::TestParamInfo<OutcomeCase>& outcome) { return outcome.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 // The speed selected when "Solve it!" is clicked, another one selected once the solve runs,
@@ -96,7 +96,7 @@ protected:
         CBarSeen seen = {0, 0};
         const bool bPassed = WaitUntil(
             [&] {
-                seen.nPos = Progress();
+                seen.nPos = Session().Progress();
                 seen.dwTick = ::GetTickCount();
                 return seen.nPos > nPos;
             },
@@ -119,18 +119,18 @@ constexpr double LATEST = 1.5;
 TEST_P(Speed, TicksAtTheIntervalSelectedWhenTheSolveStarted) {
     const SpeedCase& speed = GetParam();
     // Every step of the empty grid places a digit, so the progress bar counts the ticks.
-    Type(Puzzle("empty"));
-    SelectSpeed(speed.nSolveSpeed);
-    Solve();
-    Settle();
-    SelectSpeed(speed.nLaterSpeed);
+    Session().Type(Puzzle("empty"));
+    Session().SelectSpeed(speed.nSolveSpeed);
+    Session().Click(IDC_SOLVE);
+    Session().Settle();
+    Session().SelectSpeed(speed.nLaterSpeed);
 
     // The first step sets 0, which the bar's range 1 to 81 shows as 1; the bar then counts up.
     // Timed from one move of the bar to a later one: a first reading after the speed buttons
     // may find the bar some ticks past where the count should start, the more so where calls
     // across processes are slow (Wine 10).
     const int nFirst = 2;
-    const CBarSeen start = WaitPast(std::max(nFirst, Progress()));
+    const CBarSeen start = WaitPast(std::max(nFirst, Session().Progress()));
     const CBarSeen end = WaitPast(start.nPos + speed.nTicks - 1);
     const int nTicks = end.nPos - start.nPos;
     const DWORD dwTookMs = end.dwTick - start.dwTick;
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedCase{"Fast", IDC_SPEED_FAST, IDC_SPEED_FAST, 10, 20},
         SpeedCase{"SlowThenFastSelected", IDC_SPEED_SLOW, IDC_SPEED_FAST, 200, 5},
         SpeedCase{"FastThenSlowSelected", IDC_SPEED_FAST, IDC_SPEED_SLOW, 10, 20}),
-    [](const testing::TestParamInfo<SpeedCase>& speed) { return speed.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 // Holds the program's one thread while messages are posted to it, so that once it goes on
@@ -186,6 +186,16 @@ private:
 
 class RunningSolve : public CSolvingTest {
 protected:
+    // Types the grid, solves it at this speed and returns once the bar has reached nProgress.
+    void SolveUntil(const Grid& grid, int nSpeedId, int nProgress) const {
+        Session().Type(grid);
+        Session().SelectSpeed(nSpeedId);
+        Session().Click(IDC_SOLVE);
+        if (!WaitUntil([this, nProgress] { return Session().Progress() >= nProgress; })) {
+            Fail("expected the bar to reach " + std::to_string(nProgress) + " within " +
+                 std::to_string(TIMEOUT_MS) + " ms, saw " + std::to_string(Session().Progress()));
+        }
+    }
     // Types the grid as keys do, by posted messages: each cell's text selected, then replaced
     // by its digit or cleared.
     void PostTyping(const Grid& grid) const {
@@ -210,47 +220,39 @@ protected:
 };
 
 TEST_F(RunningSolve, SolveItAgainRestartsFromTheCellsWithOneTimerAtTheNewSpeed) {
-    // At "Slow" this puzzle would take more than half an hour.
-    Type(Puzzle("hard-17"));
-    SelectSpeed(IDC_SPEED_SLOW);
-    Solve();
-    ASSERT_TRUE(WaitUntil([this] { return Progress() >= 18; }))
-        << "expected the second step within " << TIMEOUT_MS << " ms, saw progress " << Progress();
+    // At "Slow" this puzzle would take more than half an hour; the bar at 18 shows its second
+    // step taken.
+    SolveUntil(Puzzle("hard-17"), IDC_SPEED_SLOW, 18);
     // Each tick's refresh writes the running search's grid over cells that differ from it, so
     // the next puzzle, the new speed and the click reach the program with no tick between.
     {
         const CHeldThread held(Session().Main().GetHwnd());
         PostTyping(Puzzle("easy"));
         PostSpeed(IDC_SPEED_FAST);
-        Solve();
+        Session().Click(IDC_SOLVE);
     }
 
     // 52 steps: about half a second at "Fast", more than ten seconds at "Slow".
-    const CMessageSeen message = WaitForMessage();
+    const CMessageSeen message = Session().WaitForMessage();
     EXPECT_EQ(Quote(SOLVED_TEXT), Quote(message.strText));
     const CellTexts expected = TextsOf(Puzzle("easy-solution"));
-    const CellTexts seen = Cells();
+    const CellTexts seen = Session().Cells();
     EXPECT_TRUE(SameTexts(expected, seen));
     // A second timer would go on ticking, find the grid full and show the box again; the
     // slow one would have ticked twice by now.
-    EXPECT_FALSE(MessageAppears(2 * 200 + 100, message.hBox)) << App().DescribeWindows();
+    EXPECT_FALSE(MessageAppears(2 * 200 + 100, message.hBox)) << Session().App().DescribeWindows();
 }
 
 TEST_F(RunningSolve, ClearPuzzleDoesNotStopIt) {
-    Type(Puzzle("worked-example"));
-    SelectSpeed(IDC_SPEED_FAST);
-    Solve();
-    ASSERT_TRUE(WaitUntil([this] { return Progress() >= 55; }))
-        << "expected the run to pass progress 55 within " << TIMEOUT_MS << " ms, saw "
-        << Progress();
-    Click(IDC_CLEAR);
+    SolveUntil(Puzzle("worked-example"), IDC_SPEED_FAST, 55);
+    Session().Click(IDC_CLEAR);
 
-    const CMessageSeen message = WaitForMessage();
+    const CMessageSeen message = Session().WaitForMessage();
     EXPECT_EQ(Quote(SOLVED_TEXT), Quote(message.strText));
     const CellTexts expected = TextsOf(Puzzle("worked-example-solution"));
-    const CellTexts seen = Cells();
+    const CellTexts seen = Session().Cells();
     EXPECT_TRUE(SameTexts(expected, seen));
-    EXPECT_EQ(81, Progress());
+    EXPECT_EQ(81, Session().Progress());
 }
 
 } // namespace e2e

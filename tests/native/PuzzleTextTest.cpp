@@ -56,11 +56,6 @@ void PrintTo(const FormatCase& c, std::ostream* pOut) {
 
 class PuzzleFormat : public testing::TestWithParam<FormatCase> {};
 
-// Names each case for its table entry.
-template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.pszName;
-}
-
 TEST_P(PuzzleFormat, GivesThePuzzleInEveryCell) {
     const FormatCase& c = GetParam();
     Grid grid = Untouched();
@@ -89,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_LINE, "worked-example"},
         FormatCase{"EmptyGrid", std::string(81, '.'), "empty"},
         FormatCase{"ZerosAndDotsMixed", "0." + std::string(79, '0'), "empty"}),
-    CaseName<FormatCase>);
+    testing::PrintToStringParamName());
 // clang-format on
 
 TEST(ReadPuzzleText, ReadsOnlyTheGivenLength) {
@@ -193,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LoneContinuationByte", "4\x80", BAD, 1, 2, 0x80, true, 0, 0, "Bad symbol (byte 0x80) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // A bad symbol is reported even when the count is wrong too.
         FaultCase{"BeforeACountFault", "123 abc", BAD, 1, 5, 'a', false, 0, 0, "Bad symbol 'a' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"}),
-    CaseName<FaultCase>);
+    testing::PrintToStringParamName());
 // clang-format on
 
 // clang-format off
@@ -211,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TenLines", WorkedRows("\n").replace(4, 0, "\n"), LINES, 0, 0, 0, false, 81, 10, "The 81 cell symbols lie on 10 lines: write them on one line, or on 9 lines of 9"},
         // A symbol slipped from the fifth row to the fourth; comment and blank lines count.
         FaultCase{"NineLinesNotOfNine", "# rows\n\n" + WorkedRows("\n").erase(40, 1).replace(38, 0, "."), LENGTH, 6, 0, 0, false, 10, 0, "9 cell symbols needed on line 6, 10 found: a grid on 9 lines has 9 on each"}),
-    CaseName<FaultCase>);
+    testing::PrintToStringParamName());
 // clang-format on
 
 // ---- A line's kept characters, as a batch of puzzles counts them
@@ -243,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"GridRow", "4 . 8 | 1 . . | 7 3 .", 9},
         KeptCase{"BadSymbolsCountToo", "4.8x\0#"s, 6},
         KeptCase{"WholePuzzle", WORKED_LINE, 81}),
-    CaseName<KeptCase>);
+    testing::PrintToStringParamName());
 // clang-format on
 
 } // namespace
