@@ -25,7 +25,7 @@ class CRemoteProcess {
 public:
     // Fails if it cannot be started.
     explicit CRemoteProcess(const std::vector<std::string>& args);
-    virtual ~CRemoteProcess();
+    ~CRemoteProcess();
     CRemoteProcess(const CRemoteProcess&) = delete;
     CRemoteProcess& operator=(const CRemoteProcess&) = delete;
 

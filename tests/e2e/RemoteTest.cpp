@@ -3,7 +3,7 @@
 // left alone, two remotes at once, and the exit codes that tell a script what happened.
 #include "RemoteRun.h"
 #include "SolvingTest.h"
-#include "tests/data/WorkedExampleGrid.h"
+#include "tests/support/WorkedExampleGrid.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,8 +38,8 @@ std::string WorkedRowsOfOddLength() {
     return strRows;
 }
 
-constexpr char WORKED_EXAMPLE_SOLVED[] =
-    "Puzzle is Solved\n"
+const std::string WORKED_EXAMPLE_SOLVED =
+    std::string(SOLVED_TEXT) + "\n" +
     "458192736637485912129673854596347128381269475274518693962734581813956247745821369\n";
 
 // How a puzzle file's text is stored, as editors save it.
@@ -236,9 +236,10 @@ TEST_F(Remote, SolveWaitOnAContradictionExitsThree) {
 
     const CRemoteRun run = RunRemote({"solve", "fast", "--wait"});
     EXPECT_EQ(3u, run.dwExitCode) << Describe(run);
-    EXPECT_EQ("No solution was found\n"
-              ".23456789............789456....................1................1................\n",
-              run.strOut);
+    EXPECT_EQ(
+        std::string(NO_SOLUTION_TEXT) + "\n" +
+            ".23456789............789456....................1................1................\n",
+        run.strOut);
 }
 
 // The error box's text on one line; read then shows the odd cell and the box still open.
@@ -513,7 +514,7 @@ TEST_F(Remote, TwoAtOnceLeaveEachOtherAlone) {
             } else {
                 EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
                 EXPECT_TRUE(Holds(run.strErr, "a solve is running") ||
-                            Holds(run.strErr, "Nonagrid shows the message \"Puzzle is Solved\""))
+                            Holds(run.strErr, "Nonagrid shows the message " + Quote(SOLVED_TEXT)))
                     << Describe(run);
             }
         }

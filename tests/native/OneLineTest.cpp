@@ -14,7 +14,7 @@ struct JoinCase {
 };
 
 void PrintTo(const JoinCase& c, std::ostream* pOut) {
-    *pOut << testing::PrintToString(c.strText);
+    *pOut << c.pszName;
 }
 
 class JoinLinesOf : public testing::TestWithParam<JoinCase> {};
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"BreaksAtBothEnds", "\n a \n", "a"},
         JoinCase{"BlanksInsideALineKept", " a  b ", " a  b "},
         JoinCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<JoinCase>& join) { return join.param.pszName; });
+    testing::PrintToStringParamName());
 // clang-format on
 
 } // namespace

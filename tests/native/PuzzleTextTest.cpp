@@ -15,8 +15,7 @@ using support::LoadPuzzle;
 using namespace std::string_literals; // "...\0..."s keeps a NUL inside a text
 
 // The worked example in the forms the reader takes.
-const char* const WORKED_LINE =
-    "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.";
+const char* const WORKED_LINE = WORKED_GRID_LINE;
 const char* const WORKED_ROWS[GRID_SIDE] = {"4.81..73.", ".374..9..", "..9.738..",
                                             "..63.71..", "..1269.7.", ".74518...",
                                             "9..7.4...", ".1.9.6.47", "745820360"};
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, PuzzleFormat,
     testing::Values(
         FormatCase{"OneLineOfDots", WORKED_LINE, "worked-example"},
-        FormatCase{"OneLineOfZeros", "408100730037400900009073800006307100001269070074518000900704000010906047745820360", "worked-example"},
+        FormatCase{"OneLineOfZeros", WORKED_GRID_ZEROS, "worked-example"},
         FormatCase{"OneLineInBlanksAndALineFeed", " \t"s + WORKED_LINE + " \r\n\n", "worked-example"},
         FormatCase{"OneLineSpacedOut", "4 . 8 1 . . 7 3 . . 3 7 4 . . 9 . . . . 9 . 7 3 8 . . . . 6 3 . 7 1 . . . . 1 2 6 9 . 7 . . 7 4 5 1 8 . . . 9 . . 7 . 4 . . . . 1 . 9 . 6 . 4 7 7 4 5 8 2 . 3 6 .", "worked-example"},
         FormatCase{"OneLineInBoxes", "|4.8|1..|73.|+|.37|4..|9..|-|..9|.73|8..|+|..6|3.7|1..|..1|269|.7.|.74|518|...|9..|7.4|...|.1.|9.6|.47|745|82.|36.|", "worked-example"},
