@@ -14,8 +14,7 @@ using support::LoadPuzzle;
 
 using namespace std::string_literals; // "...\0..."s keeps a NUL inside a text
 
-// The worked example in the forms the reader takes.
-const char* const WORKED_LINE = WORKED_GRID_LINE;
+// The worked example as 9 rows, the last with zeros for its empty cells.
 const char* const WORKED_ROWS[GRID_SIDE] = {"4.81..73.", ".374..9..", "..9.738..",
                                             "..63.71..", "..1269.7.", ".74518...",
                                             "9..7.4...", ".1.9.6.47", "745820360"};
@@ -67,20 +66,20 @@ TEST_P(PuzzleFormat, GivesThePuzzleInEveryCell) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, PuzzleFormat,
     testing::Values(
-        FormatCase{"OneLineOfDots", WORKED_LINE, "worked-example"},
+        FormatCase{"OneLineOfDots", WORKED_GRID_LINE, "worked-example"},
         FormatCase{"OneLineOfZeros", WORKED_GRID_ZEROS, "worked-example"},
-        FormatCase{"OneLineInBlanksAndALineFeed", " \t"s + WORKED_LINE + " \r\n\n", "worked-example"},
+        FormatCase{"OneLineInBlanksAndALineFeed", " \t"s + WORKED_GRID_LINE + " \r\n\n", "worked-example"},
         FormatCase{"OneLineSpacedOut", "4 . 8 1 . . 7 3 . . 3 7 4 . . 9 . . . . 9 . 7 3 8 . . . . 6 3 . 7 1 . . . . 1 2 6 9 . 7 . . 7 4 5 1 8 . . . 9 . . 7 . 4 . . . . 1 . 9 . 6 . 4 7 7 4 5 8 2 . 3 6 .", "worked-example"},
         FormatCase{"OneLineInBoxes", "|4.8|1..|73.|+|.37|4..|9..|-|..9|.73|8..|+|..6|3.7|1..|..1|269|.7.|.74|518|...|9..|7.4|...|.1.|9.6|.47|745|82.|36.|", "worked-example"},
-        FormatCase{"OneLineAfterAByteOrderMark", "\xEF\xBB\xBF"s + WORKED_LINE, "worked-example"},
+        FormatCase{"OneLineAfterAByteOrderMark", "\xEF\xBB\xBF"s + WORKED_GRID_LINE, "worked-example"},
         FormatCase{"NineLines", WorkedRows("\n"), "worked-example"},
         FormatCase{"NineLinesWithoutTheLastLineFeed", WorkedRows("\n").substr(0, WorkedRows("\n").size() - 1), "worked-example"},
         FormatCase{"NineLinesOfWindows", WorkedRows("\r\n"), "worked-example"},
         FormatCase{"NineLinesOfOldMacs", WorkedRows("\r"), "worked-example"},
-        FormatCase{"CommentThenOneLineOfOldMacs", "# from the paper\r"s + WORKED_LINE + "\r", "worked-example"},
+        FormatCase{"CommentThenOneLineOfOldMacs", "# from the paper\r"s + WORKED_GRID_LINE + "\r", "worked-example"},
         FormatCase{"DrawnGridWithComment", WORKED_GRID_DRAWN, "worked-example"},
         FormatCase{"IndentedCommentsAndBlankLines", "  # from the paper\n\n\t#\t9 lines follow\n" + WorkedRows("\n\n") + "# end", "worked-example"},
-        FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_LINE, "worked-example"},
+        FormatCase{"CommentMarkInsideACommentLine", "## 4.81 # x\n"s + WORKED_GRID_LINE, "worked-example"},
         FormatCase{"EmptyGrid", std::string(81, '.'), "empty"},
         FormatCase{"ZerosAndDotsMixed", "0." + std::string(79, '0'), "empty"}),
     testing::PrintToStringParamName());
@@ -88,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadPuzzleText, ReadsOnlyTheGivenLength) {
     // Exactly the 81 characters and no NUL after them: reading one more is an overrun.
-    const std::string strLine = WORKED_LINE;
+    const std::string strLine = WORKED_GRID_LINE;
     const std::vector<char> text(strLine.begin(), strLine.end());
     Grid grid = Untouched();
     PuzzleTextError error{};
@@ -147,7 +146,7 @@ TEST_P(PuzzleFault, SaysWhatAndWhereLeavingTheGrid) {
 
 // Replaces the character at i of the worked example's line.
 std::string WorkedLineWith(std::size_t i, const std::string& strWith) {
-    return std::string(WORKED_LINE).replace(i, 1, strWith);
+    return std::string(WORKED_GRID_LINE).replace(i, 1, strWith);
 }
 
 const PuzzleTextFault BAD = PuzzleTextFault::BadSymbol;
@@ -168,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A comment mark counts only first on its line.
         FaultCase{"CommentMarkAfterASymbol", "4.8 # 1..73.", BAD, 1, 5, '#', false, 0, 0, "Bad symbol '#' at line 1, column 5: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"CommentMarkAfterLayout", "|# 4.81..73.", BAD, 1, 2, '#', false, 0, 0, "Bad symbol '#' at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_LINE, BAD, 1, 10, '\0', false, 0, 0, "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"NulInside", "4.81..73.\0"s + WORKED_GRID_LINE, BAD, 1, 10, '\0', false, 0, 0, "Bad symbol (byte 0x00) at line 1, column 10: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // UTF-8: a character outside ASCII is named as typed, with its code point.
         FaultCase{"AccentedLetter", "\n\n ..\xC3\xA9", BAD, 3, 4, 0xE9, false, 0, 0, "Bad symbol '\xC3\xA9' (U+00E9) at line 3, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"FullwidthDigit", WorkedLineWith(79, "\xEF\xBC\x96"), BAD, 1, 80, 0xFF16, false, 0, 0, "Bad symbol '\xEF\xBC\x96' (U+FF16) at line 1, column 80: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"CharacterOutsideTheBasicPlane", "4.\xF0\x9F\x98\x80", BAD, 1, 3, 0x1F600, false, 0, 0, "Bad symbol '\xF0\x9F\x98\x80' (U+1F600) at line 1, column 3: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"NoBreakSpace", "4\xC2\xA0.", BAD, 1, 2, 0xA0, false, 0, 0, "Bad symbol '\xC2\xA0' (U+00A0) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"ControlCharacterOutsideAscii", "4\xC2\x85.", BAD, 1, 2, 0x85, false, 0, 0, "Bad symbol (U+0085) at line 1, column 2: a cell is a digit 1 to 9, or '.' or '0' when empty"},
-        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_LINE, BAD, 2, 1, 0xFEFF, false, 0, 0, "Bad symbol '\xEF\xBB\xBF' (U+FEFF) at line 2, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
+        FaultCase{"ByteOrderMarkNotFirst", "\n\xEF\xBB\xBF"s + WORKED_GRID_LINE, BAD, 2, 1, 0xFEFF, false, 0, 0, "Bad symbol '\xEF\xBB\xBF' (U+FEFF) at line 2, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         // Bytes that begin no well-formed character are named as bytes.
         FaultCase{"Latin1Letter", "\n\n ..\xE9.", BAD, 3, 4, 0xE9, true, 0, 0, "Bad symbol (byte 0xE9) at line 3, column 4: a cell is a digit 1 to 9, or '.' or '0' when empty"},
         FaultCase{"Utf16ByteOrderMark", "\xFF\xFE" "4\0.\0"s, BAD, 1, 1, 0xFF, true, 0, 0, "Bad symbol (byte 0xFF) at line 1, column 1: a cell is a digit 1 to 9, or '.' or '0' when empty"},
@@ -196,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultCase{"Empty", "", COUNT, 0, 0, 0, false, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
         FaultCase{"OnlyCommentsAndLayout", "# 4.81..73.\n+---+\n | \n", COUNT, 0, 0, 0, false, 0, 0, "81 cell symbols needed, 0 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"OneShort", std::string(WORKED_LINE, 80), COUNT, 0, 0, 0, false, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"OneShort", std::string(WORKED_GRID_LINE, 80), COUNT, 0, 0, 0, false, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
         FaultCase{"OneOver", WorkedLineWith(0, "45"), COUNT, 0, 0, 0, false, 82, 0, "81 cell symbols needed, 82 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
-        FaultCase{"TwoPuzzles", WORKED_LINE + "\n"s + WORKED_LINE, COUNT, 0, 0, 0, false, 162, 0, "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
+        FaultCase{"TwoPuzzles", WORKED_GRID_LINE + "\n"s + WORKED_GRID_LINE, COUNT, 0, 0, 0, false, 162, 0, "81 cell symbols needed, 162 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
         FaultCase{"NineLinesOneShort", WorkedRows("\n").erase(40, 1), COUNT, 0, 0, 0, false, 80, 0, "81 cell symbols needed, 80 found (a cell is a digit 1 to 9, or '.' or '0' when empty)"},
         FaultCase{"ThreeLinesOf27", WorkedRows(" ").replace(29, 1, "\n").replace(59, 1, "\n"), LINES, 0, 0, 0, false, 81, 3, "The 81 cell symbols lie on 3 lines: write them on one line, or on 9 lines of 9"},
         FaultCase{"LastSymbolOnALineOfItsOwn", WorkedLineWith(80, "\n."), LINES, 0, 0, 0, false, 81, 2, "The 81 cell symbols lie on 2 lines: write them on one line, or on 9 lines of 9"},
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"LayoutAlone", "------+-------+------", 0},
         KeptCase{"GridRow", "4 . 8 | 1 . . | 7 3 .", 9},
         KeptCase{"BadSymbolsCountToo", "4.8x\0#"s, 6},
-        KeptCase{"WholePuzzle", WORKED_LINE, 81}),
+        KeptCase{"WholePuzzle", WORKED_GRID_LINE, 81}),
     testing::PrintToStringParamName());
 // clang-format on
 
