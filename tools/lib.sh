@@ -17,6 +17,58 @@ usage() {
     exit "$1"
 }
 
+# wrong_call MESSAGE: the answer to a wrong call: "NAME: MESSAGE" (NAME is $me, or the script's
+# name), then the usage, on standard error, and exit status 2.
+wrong_call() {
+    echo "${me:-${0##*/}}: $1" >&2
+    usage 2
+}
+
+# operands MIN MAX [ARG]...: the argument check of a script that takes no option but --help, run
+# before it does anything else: --help or -h prints the usage and exits 0; an option (an
+# argument that starts with "-", "-" alone aside), or fewer than MIN or more than MAX arguments
+# (an empty MAX: no limit), is a wrong call. A file whose name starts with "-" is named ./-NAME.
+operands() {
+    local min=$1 max=$2 arg
+    shift 2
+    for arg in "$@"; do
+        case $arg in
+        --help | -h) usage; exit 0 ;;
+        -) ;;
+        -*) wrong_call "there is no option $arg" ;;
+        esac
+    done
+    [ $# -ge "$min" ] || wrong_call "too few arguments"
+    [ -z "$max" ] || [ $# -le "$max" ] || wrong_call "too many arguments"
+}
+
+# check_out EXT OUT: refuses, before any work, an OUT that cannot become the .EXT file it names: a
+# name that does not end in .EXT, in any case (.PNG as .png), exits 2; a folder that is not there,
+# an OUT that is there and is not a file, or one that cannot be written, exits 1. The messages
+# begin with $me, or the script's name.
+check_out() {
+    local ext=$1 out=$2 name=${me:-${0##*/}} folder probe
+    case ${out,,} in
+    *."$ext") ;;
+    *)
+        echo "$name: OUT is the .$ext file to write, and its name ends in .$ext: not \"$out\"" >&2
+        exit 2
+        ;;
+    esac
+    folder=$(dirname -- "$out")
+    [ -d "$folder" ] || { echo "$name: there is no folder $folder to write $out in" >&2; exit 1; }
+    if [ -e "$out" ] && [ ! -f "$out" ]; then
+        echo "$name: $out is there and is not a file" >&2
+        exit 1
+    fi
+    if ! probe=$(mktemp -p "$folder" ".$name.XXXXXX" 2>/dev/null) ||
+        { [ -e "$out" ] && [ ! -w "$out" ]; }; then
+        echo "$name: $out cannot be written" >&2
+        exit 1
+    fi
+    rm -f "$probe"
+}
+
 # windows_path PATH: the name under which a program under Wine finds the absolute Unix path PATH.
 # Wine maps the whole Unix file system to drive Z: (/tmp/a becomes Z:\tmp\a).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
