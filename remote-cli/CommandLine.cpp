@@ -55,19 +55,8 @@ static_assert(remote::SOLVE_WATCH_MS <= 500, "the usage text gives the watch as 
 static_assert(EXIT_REMOTE_FAULT == 5, "the usage text lists the exit codes");
 
 bool ReadSpeed(const std::string& strWord, int& nSpeedId) {
-    static const struct {
-        const char* pszWord;
-        int nId;
-    } s_speeds[] = {{"slow", remote::IDC_SPEED_SLOW},
-                    {"medium", remote::IDC_SPEED_MEDIUM},
-                    {"fast", remote::IDC_SPEED_FAST}};
-    for (const auto& speed : s_speeds) {
-        if (strWord == speed.pszWord) {
-            nSpeedId = speed.nId;
-            return true;
-        }
-    }
-    return false;
+    nSpeedId = remote::SpeedIdOf(strWord.c_str());
+    return nSpeedId != 0;
 }
 
 // ASCII digits alone, as in a puzzle: 1 to 4294967295, the range of a Windows process id.

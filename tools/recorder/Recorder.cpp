@@ -1,9 +1,10 @@
-// nonagrid-recorder.exe NONAGRID.exe PUZZLE FRAMES_DIR
-// Starts Nonagrid.exe, types PUZZLE (one line of 81, as nonagrid-remote check prints it), clicks
-// "Solve it!" with no speed checked and then takes the solve one step at a time through the
-// hidden "Step it" button, so that every step is one picture: the window as the display shows
-// it after "Solve it!" (frame-0000.bmp) and after each step, the outcome box included in the
-// last. Prints the number of steps. tools/record turns the frames into a GIF.
+// nonagrid-recorder.exe NONAGRID.exe PUZZLE SPEED FRAMES_DIR
+// Starts Nonagrid.exe, types PUZZLE (one line of 81, as nonagrid-remote check prints it) and
+// takes the solve one step at a time through the hidden "Step it" button, so that every step is
+// one picture: the window as the display shows it with the puzzle typed (frame-0000.bmp) and
+// after each step, the outcome box included in the last. Each shows the button of SPEED (slow,
+// medium or fast) checked, as a user who picked it sees the window. Prints the number of steps.
+// tools/record turns the frames into a GIF.
 #include "engine/HeadlessSearch.h"
 #include "entry/OneLine.h"
 #include "entry/PuzzleText.h"
@@ -26,8 +27,8 @@ constexpr int MAX_STEPS = 500;
 
 class CRecorder {
 public:
-    CRecorder(const std::string& strExe, const std::string& strDir)
-        : m_session(strExe), m_strDir(strDir), m_nFrames(0) {}
+    CRecorder(const std::string& strExe, int nSpeedId, const std::string& strDir)
+        : m_session(strExe), m_nSpeedId(nSpeedId), m_strDir(strDir), m_nFrames(0) {}
 
     // The window as it is painted now, its caption active as on a desktop.
     void TakeFrame() {
@@ -40,7 +41,13 @@ public:
 
     // The number of steps to the outcome; fails when a check refuses the puzzle.
     int Record(const Grid& grid) {
+        m_session.Type(grid);
+        m_session.SelectSpeed(m_nSpeedId);
+        TakeFrame();
+        // "Solve it!" with no speed checked starts no timer: the steps are this program's alone.
+        // The button is checked again before the first step's frame, as the user's stays.
         m_session.StartStepping(grid);
+        m_session.SelectSpeed(m_nSpeedId);
         if (!m_session.MessageBoxes().empty()) {
             std::string strText = remote::ReadMessageBox(m_session.MessageBoxes().front()).strText;
             strText.resize(JoinLines(&strText[0], strText.size()));
@@ -53,7 +60,6 @@ public:
             remote::Fail("this solve takes more than " + std::to_string(MAX_STEPS) +
                          " steps, more than a recording holds");
         }
-        TakeFrame();
         int nSteps = 0;
         while (m_session.MessageBoxes().empty()) {
             if (nSteps == MAX_STEPS) {
@@ -69,6 +75,7 @@ public:
 
 private:
     remote::CNonagridSession m_session;
+    int m_nSpeedId;
     std::string m_strDir;
     int m_nFrames;
 };
@@ -76,8 +83,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: nonagrid-recorder.exe NONAGRID.exe PUZZLE FRAMES_DIR\n");
+    const int nSpeedId = argc == 5 ? remote::SpeedIdOf(argv[3]) : 0;
+    if (nSpeedId == 0) {
+        std::fprintf(stderr, "usage: nonagrid-recorder.exe NONAGRID.exe PUZZLE slow|medium|fast "
+                             "FRAMES_DIR\n");
         return 2;
     }
     Grid grid{};
@@ -87,7 +96,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        CRecorder recorder(argv[1], argv[3]);
+        CRecorder recorder(argv[1], nSpeedId, argv[4]);
         std::printf("%d\n", recorder.Record(grid));
         return 0;
     } catch (const remote::CRemoteError& failure) {

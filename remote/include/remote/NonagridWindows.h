@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace remote {
 
@@ -59,5 +60,23 @@ constexpr int IDC_INFO = 1088;
 constexpr int IDC_SPEED_SLOW = 1092;
 constexpr int IDC_SPEED_MEDIUM = 1094;
 constexpr int IDC_SPEED_FAST = 1095;
+
+// The speed buttons by the words that the command lines name them by, slowest first.
+struct SpeedWord {
+    const char* pszWord;
+    int nId;
+};
+constexpr SpeedWord SPEED_WORDS[] = {
+    {"slow", IDC_SPEED_SLOW}, {"medium", IDC_SPEED_MEDIUM}, {"fast", IDC_SPEED_FAST}};
+
+// The id of the speed button that pszWord names, or 0 when it names none.
+inline int SpeedIdOf(const char* pszWord) {
+    for (const SpeedWord& speed : SPEED_WORDS) {
+        if (std::strcmp(pszWord, speed.pszWord) == 0) {
+            return speed.nId;
+        }
+    }
+    return 0;
+}
 
 } // namespace remote
