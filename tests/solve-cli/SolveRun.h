@@ -16,7 +16,8 @@ CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& 
 // A file of the test's own, removed when the test ends.
 class CTempFile {
 public:
-    explicit CTempFile(const std::string& strContent);
+    // A file of the test's own, or of that name in the test's temporary folder.
+    explicit CTempFile(const std::string& strContent, const std::string& strName = "");
     ~CTempFile();
     CTempFile(const CTempFile&) = delete;
     CTempFile& operator=(const CTempFile&) = delete;
