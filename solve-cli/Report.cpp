@@ -14,12 +14,12 @@ std::string GridSymbols(const Grid& grid) {
     return strSymbols;
 }
 
-CReport::CReport(const CSolveOptions& options, std::FILE* pOut)
+CReport::CReport(const CSolveOptions& options, COutput& out)
     : m_nFormat(options.nFormat),
       m_bTrace(options.bTrace),
       m_bGrids(options.bGrids),
       m_bSummary(options.bSummary),
-      m_pOut(pOut),
+      m_out(out),
       m_nFields(0) {}
 
 void CReport::Begin() {
@@ -27,14 +27,12 @@ void CReport::Begin() {
         return;
     }
     if (m_bTrace) {
-        std::fputs(m_bGrids ? "source,step,change,row,column,value,progress,depth,grid\n"
-                            : "source,step,change,row,column,value,progress,depth\n",
-                   m_pOut);
+        m_out.Write(m_bGrids ? "source,step,change,row,column,value,progress,depth,grid\n"
+                             : "source,step,change,row,column,value,progress,depth\n");
     } else {
-        std::fputs(m_bSummary ? "source,steps,placements,dead_ends,emptied,deepest,microseconds,"
-                                "grid,outcome\n"
-                              : "source,steps,grid,outcome\n",
-                   m_pOut);
+        m_out.Write(m_bSummary ? "source,steps,placements,dead_ends,emptied,deepest,microseconds,"
+                                 "grid,outcome\n"
+                               : "source,steps,grid,outcome\n");
     }
 }
 
@@ -102,7 +100,7 @@ void CReport::Field(const std::string& strField) {
 
 void CReport::EndLine() {
     m_strLine += '\n';
-    std::fputs(m_strLine.c_str(), m_pOut);
+    m_out.Write(m_strLine);
     m_strLine.clear();
     m_nFields = 0;
 }

@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -283,6 +287,87 @@ TEST(SolveProgram, TakesATextThatReadsAsAPuzzleForOneWhateverFileHasItsName) {
                                                        SOLVED};
     EXPECT_EQ(run.lines, expected);
 }
+
+// ---- Results that cannot be written
+
+// A stream that takes the first nGood bytes, refuses the next write for want of space, and takes
+// every write after that: a disk that filled and freed again.
+struct CFillingDisk {
+    std::size_t nGood;
+    bool bRefused;
+};
+
+ssize_t WriteToFillingDisk(void* pCookie, const char* /*pchData*/, size_t nSize) {
+    auto* pDisk = static_cast<CFillingDisk*>(pCookie);
+    if (pDisk->nGood < nSize && !pDisk->bRefused) {
+        pDisk->bRefused = true;
+        errno = ENOSPC;
+        return -1;
+    }
+    pDisk->nGood -= std::min(pDisk->nGood, nSize);
+    return static_cast<ssize_t>(nSize);
+}
+
+enum class Sink { DevFull, Closed, FillingDisk };
+
+struct WriteCase {
+    const char* pszName;
+    Sink nSink;
+    std::vector<std::string> args;
+    const char* pszReason;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class LostResults : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(LostResults, AreAFailureWithTheSystemsReason) {
+    const WriteCase& c = GetParam();
+    std::FILE* pOut = nullptr;
+    CFillingDisk disk{200, false};
+    switch (c.nSink) {
+    case Sink::DevFull:
+        pOut = std::fopen("/dev/full", "w");
+        break;
+    case Sink::Closed: {
+        // Far above the files the run opens, which would take its number again.
+        const int nFd = dup2(1, 1000);
+        pOut = fdopen(nFd, "w");
+        close(nFd);
+        break;
+    }
+    case Sink::FillingDisk:
+        pOut = fopencookie(&disk, "w",
+                           cookie_io_functions_t{nullptr, WriteToFillingDisk, nullptr, nullptr});
+        // Each result its own write, so that later ones go out after the refused one.
+        std::setvbuf(pOut, nullptr, _IOLBF, 0);
+        break;
+    }
+    ASSERT_NE(pOut, nullptr);
+    std::vector<std::string> args;
+    for (const std::string& strArg : c.args) {
+        args.push_back(strArg[0] == '@' ? Line(strArg.c_str() + 1) : strArg);
+    }
+    const CSolveRun run = RunSolveInto(pOut, args);
+    std::fclose(pOut);
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_EQ(run.strErr, "nonagrid-solve: the results could not be written: " +
+                              std::string(c.pszReason) + "\n");
+}
+
+const std::vector<std::string> BATCH = {"@easy", "@easy", "@easy", "@easy", "@easy"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sinks, LostResults,
+    testing::Values(
+        WriteCase{"DevFull", Sink::DevFull, {"@easy"}, "No space left on device"},
+        WriteCase{"HelpToDevFull", Sink::DevFull, {"--help"}, "No space left on device"},
+        WriteCase{"Closed", Sink::Closed, {"@easy"}, "Bad file descriptor"},
+        WriteCase{"HelpClosed", Sink::Closed, {"--help"}, "Bad file descriptor"},
+        WriteCase{"FullInTheMiddleOfABatch", Sink::FillingDisk, BATCH, "No space left on device"}),
+    testing::PrintToStringParamName());
 
 // ---- The trace
 

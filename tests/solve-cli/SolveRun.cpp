@@ -59,6 +59,10 @@ CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& 
     return run;
 }
 
+CSolveRun RunSolveInto(std::FILE* pOut, const std::vector<std::string>& args) {
+    return Run(pOut, args, "");
+}
+
 CTempFile::CTempFile(const std::string& strContent, const std::string& strName) {
     std::string strTemplate = testing::TempDir() + "solve-cli-XXXXXX";
     int nFd = -1;

@@ -2,6 +2,7 @@
 // given on standard input, and what it prints and returns.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct CSolveRun {
 };
 
 CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& strIn = "");
+// The same with standard output pOut, which the test makes and reads itself (lines is empty).
+CSolveRun RunSolveInto(std::FILE* pOut, const std::vector<std::string>& args);
 
 // A file of the test's own, removed when the test ends.
 class CTempFile {
