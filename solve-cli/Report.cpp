@@ -14,6 +14,38 @@ std::string GridSymbols(const Grid& grid) {
     return strSymbols;
 }
 
+namespace {
+
+// A field of the tab-separated text on one line and in one field, however its name was typed:
+// a tab, line feed, carriage return or backslash as "\t", "\n", "\r" or "\\".
+std::string Escaped(const std::string& strField) {
+    if (strField.find_first_of("\t\n\r\\") == std::string::npos) {
+        return strField;
+    }
+    std::string strEscaped;
+    for (const char ch : strField) {
+        switch (ch) {
+        case '\t':
+            strEscaped += "\\t";
+            break;
+        case '\n':
+            strEscaped += "\\n";
+            break;
+        case '\r':
+            strEscaped += "\\r";
+            break;
+        case '\\':
+            strEscaped += "\\\\";
+            break;
+        default:
+            strEscaped += ch;
+        }
+    }
+    return strEscaped;
+}
+
+} // namespace
+
 CReport::CReport(const CSolveOptions& options, COutput& out)
     : m_nFormat(options.nFormat),
       m_bTrace(options.bTrace),
@@ -81,7 +113,7 @@ void CReport::Field(const std::string& strField) {
         m_strLine += bCsv ? ',' : '\t';
     }
     if (!bCsv) {
-        m_strLine += strField.empty() ? "-" : strField;
+        m_strLine += strField.empty() ? "-" : Escaped(strField);
         return;
     }
     if (strField.find_first_of(",\"\r\n") == std::string::npos) {

@@ -288,6 +288,15 @@ TEST(SolveProgram, TakesATextThatReadsAsAPuzzleForOneWhateverFileHasItsName) {
     EXPECT_EQ(run.lines, expected);
 }
 
+// The tab-separated text keeps every result on one line of its fields, whatever the file's
+// name holds.
+TEST(SolveProgram, EscapesTabsLineEndsAndBackslashesInTextFields) {
+    const CTempFile file(Line("easy"), "a\tb\nc\rd\\e");
+    const CSolveRun run = RunSolveWith({file.Path()});
+    const Lines expected = {testing::TempDir() + "a\\tb\\nc\\rd\\\\e" + EASY_SOLVED};
+    EXPECT_EQ(run.lines, expected);
+}
+
 // ---- Results that cannot be written
 
 // A stream that takes the first nGood bytes, refuses the next write for want of space, and takes
