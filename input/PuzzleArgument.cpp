@@ -5,6 +5,8 @@
 
 namespace input {
 
+const char NO_PUZZLE[] = "holds no puzzle: only blank lines, comments and layout";
+
 namespace {
 
 bool ReadText(const std::string& strText, Grid& grid, std::string& strFault) {
@@ -25,6 +27,10 @@ void CPuzzleLines::Take(const CTextLine& line) {
 }
 
 bool CPuzzleLines::ReadAsOne(Grid& grid, std::string& strFault) const {
+    if (m_lines.empty()) {
+        strFault = NO_PUZZLE;
+        return false;
+    }
     // The lines left out held nothing: empty lines in their place keep the numbers.
     std::string strText;
     std::size_t nLines = 0;
@@ -62,9 +68,7 @@ bool ReadPuzzleFile(std::FILE* pFile, Grid& grid, std::string& strFault) {
         }
         held.Take(line);
     }
-    std::string strReason;
-    if (lines.Failed(strReason)) {
-        strFault = "cannot be read: " + strReason;
+    if (lines.Failed(strFault)) {
         return false;
     }
     return held.ReadAsOne(grid, strFault);

@@ -14,6 +14,9 @@ namespace input {
 // Far more than any layout of 81 cells with comments takes: no file of one puzzle is longer.
 const unsigned long long MAX_PUZZLE_FILE = 64 * 1024;
 
+// What a file without a line to read is told.
+extern const char NO_PUZZLE[];
+
 // The lines of a file that may be one puzzle, held until it is known: those that hold
 // anything to read.
 class CPuzzleLines {
@@ -22,7 +25,8 @@ public:
     const std::vector<CTextLine>& Held() const { return m_lines; }
     void Clear() { m_lines.clear(); }
     // Reads the held lines as one puzzle text, named by their own lines in the messages: its
-    // first fault, that of the text or of a line (too long, not UTF-16), as it stands first.
+    // first fault, that of the text or of a line (too long, not UTF-16), as it stands first;
+    // NO_PUZZLE when none is held.
     bool ReadAsOne(Grid& grid, std::string& strFault) const;
 
 private:

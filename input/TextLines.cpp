@@ -68,11 +68,11 @@ CTextLines::CTextLines(std::FILE* pFile)
       m_nCharacters(0),
       m_chFirstCutKept('\0') {}
 
-bool CTextLines::Failed(std::string& strReason) const {
+bool CTextLines::Failed(std::string& strFault) const {
     if (std::ferror(m_pFile) == 0) {
         return false;
     }
-    strReason = std::strerror(m_nError);
+    strFault = std::string("cannot be read to its end: ") + std::strerror(m_nError);
     return true;
 }
 

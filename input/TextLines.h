@@ -44,8 +44,9 @@ public:
     bool Next(CTextLine& line);
     // The bytes of the input taken so far, to the end of the line Next gave last.
     unsigned long long BytesRead() const { return m_nBytesRead; }
-    // True when reading failed, rather than the input ending; strReason says why.
-    bool Failed(std::string& strReason) const;
+    // True when reading failed, rather than the input ending; strFault says so, with the
+    // system's reason.
+    bool Failed(std::string& strFault) const;
 
 private:
     enum class Coding { Unknown, Utf8, Utf16Little, Utf16Big };

@@ -34,13 +34,13 @@ public:
                 StartBatch();
             }
         }
-        std::string strReason;
-        if (m_lines.Failed(strReason)) {
-            Refuse(m_strName, "cannot be read to its end: " + strReason, m_sink);
-        } else if (!bHeldAny) {
-            Refuse(m_strName, "holds no puzzle: only blank lines, comments and layout", m_sink);
+        std::string strFault;
+        if (m_lines.Failed(strFault)) {
+            Refuse(m_strName, strFault, m_sink);
         } else if (!m_bBatch) {
             FinishHeld();
+        } else if (!bHeldAny) {
+            Refuse(m_strName, input::NO_PUZZLE, m_sink);
         }
     }
 
@@ -55,8 +55,8 @@ private:
 
     void FinishHeld() {
         CPuzzleIn puzzle{m_strName, false, Grid{}, std::string()};
-        if (m_held.ReadAsOne(puzzle.grid, puzzle.strFault)) {
-            puzzle.bRead = true;
+        puzzle.bRead = m_held.ReadAsOne(puzzle.grid, puzzle.strFault);
+        if (puzzle.bRead || m_held.Held().empty()) {
             m_sink(puzzle);
         } else {
             StartBatch();

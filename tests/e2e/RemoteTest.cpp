@@ -597,6 +597,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DotsThatNameAFolder", "", std::string(81, '.'), 0, "........."},
         CheckCase{"NameOfAFileAndADot", WORKED_GRID_LINE, "FILE.", 1,
                   "no such file, and not a puzzle text"},
+        // The same words as nonagrid-solve's for the same file.
+        CheckCase{"FileOfNothingToRead", "# a comment\r\n\r\n", "FILE", 1,
+                  "holds no puzzle: only blank lines, comments and layout"},
         // What was there is named, never a character that stands in for it.
         CheckCase{"Utf16OfAnOddLength", WORKED_UTF16 + "\x0A", "FILE", 1,
                   "Odd last byte (0x0A) at line 1, column 82"},

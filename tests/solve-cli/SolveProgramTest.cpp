@@ -203,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ManyShortLines", Repeated("123\n", 10), Lines(10, "FILE:N\t0\t-\t81 cell symbols needed, 3 found (" + CELL_RULE + ")")},
         FileCase{"NothingButComments", "# one\n\n  # two\n+---+\n", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
         FileCase{"Empty", "", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
+        FileCase{"NothingButMuchComment", Repeated("# c\n", 20000), {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
         // Longer than a file of one puzzle: a batch, whatever it holds.
         FileCase{"PuzzleWithMuchComment", Line("easy") + "\n" + Repeated("# a comment\n", 6000), {"FILE:1" + EASY_SOLVED}},
         FileCase{"BatchAfterMuchComment", Repeated("# c\n\n", 20000) + std::string(70000, '#') + "\n" + Line("easy"),
