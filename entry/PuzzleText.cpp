@@ -134,7 +134,7 @@ void ShowBad(const unsigned char* pText, std::size_t nBytes, const PuzzleTextErr
 // The bad symbol at pText, nLeft bytes before the end of its line (no UTF-8 character holds a
 // line end's byte).
 void SetBadSymbol(PuzzleTextError& error, const unsigned char* pText, std::size_t nLeft,
-                  std::size_t nLine, std::size_t nColumn) {
+                  std::size_t nLine, std::size_t nColumn, bool bNameLine) {
     SetFault(error, PuzzleTextFault::BadSymbol);
     error.nLine = nLine;
     error.nColumn = nColumn;
@@ -150,15 +150,18 @@ void SetBadSymbol(PuzzleTextError& error, const unsigned char* pText, std::size_
     char szShown[32];
     ShowBad(pText, nBytes, error, szShown, sizeof szShown);
     // Counts are printed as unsigned long, which holds any size_t of the 32-bit program.
-    std::snprintf(
-        error.szMessage, sizeof error.szMessage, "Bad symbol %s at line %lu, column %lu: %s",
-        szShown, static_cast<unsigned long>(nLine), static_cast<unsigned long>(nColumn), CELL_RULE);
+    char szLine[32] = "";
+    if (bNameLine) {
+        std::snprintf(szLine, sizeof szLine, "line %lu, ", static_cast<unsigned long>(nLine));
+    }
+    std::snprintf(error.szMessage, sizeof error.szMessage, "Bad symbol %s at %scolumn %lu: %s",
+                  szShown, szLine, static_cast<unsigned long>(nColumn), CELL_RULE);
 }
 
 // Adds the cell symbols of one line (without its line end) to the tally, or stops at the
 // first character that is neither a symbol nor dropped.
-int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine, Tally& tally,
-              PuzzleTextError& error) {
+int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine, bool bNameLine,
+              Tally& tally, PuzzleTextError& error) {
     std::size_t nOnLine = 0;
     for (std::size_t i = 0; i < nLength; ++i) {
         const unsigned char ch = pLine[i];
@@ -167,7 +170,7 @@ int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine
         }
         const int nValue = CellValue(ch);
         if (nValue < 0) {
-            SetBadSymbol(error, pLine + i, nLength - i, nLine, i + 1);
+            SetBadSymbol(error, pLine + i, nLength - i, nLine, i + 1, bNameLine);
             return 0;
         }
         if (tally.nSymbols < CELLS) {
@@ -220,9 +223,9 @@ int JudgeShape(const Tally& tally, PuzzleTextError& error) {
     return 1;
 }
 
-} // namespace
-
-int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleTextError& error) {
+// Reads the text as ReadPuzzleText says; bNameLine false leaves the line out of the messages.
+int ReadText(const char* pchText, std::size_t nLength, bool bNameLine, Grid& grid,
+             PuzzleTextError& error) {
     static const unsigned char s_abByteOrderMark[] = {0xEF, 0xBB, 0xBF};
     const unsigned char* pText = reinterpret_cast<const unsigned char*>(pchText);
     std::size_t nStart = 0;
@@ -236,7 +239,7 @@ int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleT
     for (std::size_t nLine = 1; nStart <= nLength; ++nLine) {
         const Line line = LineFrom(pText, nStart, nLength);
         if (!IsComment(pText + nStart, line.nEnd - nStart) &&
-            !TallyLine(pText + nStart, line.nEnd - nStart, nLine, tally, error)) {
+            !TallyLine(pText + nStart, line.nEnd - nStart, nLine, bNameLine, tally, error)) {
             return 0;
         }
         nStart = line.nNext;
@@ -246,6 +249,21 @@ int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleT
     }
     grid = tally.grid;
     return 1;
+}
+
+} // namespace
+
+int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleTextError& error) {
+    return ReadText(pchText, nLength, true, grid, error);
+}
+
+int ReadPuzzleLine(const char* pchLine, std::size_t nLength, Grid& grid, PuzzleTextError& error) {
+    return ReadText(pchLine, nLength, false, grid, error);
+}
+
+int IsDroppedCharacter(char ch) {
+    const unsigned char uch = static_cast<unsigned char>(ch);
+    return IsWhiteSpace(uch) || IsLayout(uch) ? 1 : 0;
 }
 
 int IsCommentLine(const char* pchLine, std::size_t nLength) {

@@ -58,6 +58,13 @@ struct PuzzleTextError {
 // puzzle in grid (0 for an empty cell), or 0 and the first fault in error, leaving grid as it was.
 int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleTextError& error);
 
+// ReadPuzzleText for a line of a batch, whose number the reader of the batch gives: the same
+// verdict, with the line left out of the place of a bad symbol ("at column 5").
+int ReadPuzzleLine(const char* pchLine, std::size_t nLength, Grid& grid, PuzzleTextError& error);
+
+// 1 for the characters the rules drop wherever they stand: white space and layout.
+int IsDroppedCharacter(char ch);
+
 // 1 when the line (without its line end) is a comment: its first character other than white
 // space is '#'.
 int IsCommentLine(const char* pchLine, std::size_t nLength);

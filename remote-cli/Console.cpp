@@ -1,10 +1,8 @@
 #include "Console.h"
 
-#include "Unicode.h"
+#include "input/WideText.h"
 
 #include <windows.h>
-
-#include <shellapi.h>
 
 namespace cli {
 
@@ -18,7 +16,7 @@ void Write(DWORD nStdHandle, const std::string& strText) {
     DWORD dwMode = 0;
     DWORD dwWritten = 0;
     if (::GetConsoleMode(hOut, &dwMode)) {
-        const std::wstring strWide = Widen(strText);
+        const std::wstring strWide = input::Widen(strText);
         ::WriteConsoleW(hOut, strWide.data(), static_cast<DWORD>(strWide.size()), &dwWritten,
                         nullptr);
         return;
@@ -31,20 +29,6 @@ void Write(DWORD nStdHandle, const std::string& strText) {
 }
 
 } // namespace
-
-std::vector<std::string> CommandArguments() {
-    std::vector<std::string> args;
-    int nArgs = 0;
-    LPWSTR* ppszArgs = ::CommandLineToArgvW(::GetCommandLineW(), &nArgs);
-    if (ppszArgs == nullptr) {
-        return args;
-    }
-    for (int i = 1; i < nArgs; ++i) {
-        args.push_back(Narrow(ppszArgs[i]));
-    }
-    ::LocalFree(ppszArgs);
-    return args;
-}
 
 void PrintOut(const std::string& strText) {
     Write(STD_OUTPUT_HANDLE, strText);

@@ -1,14 +1,9 @@
-// What the remote reads from its command line and writes to its console, in UTF-8 inside.
+// What the remote writes to its console, in UTF-8 inside.
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace cli {
-
-// The arguments after the program's name, as the user typed them: read from the wide command
-// line, so that a name outside the ANSI code page arrives whole rather than best-fitted.
-std::vector<std::string> CommandArguments();
 
 // Writes the text to standard output, or to standard error with "nonagrid-remote: " before
 // it and a line end after. A console gets the text as UTF-16 (WriteConsoleW), whatever its

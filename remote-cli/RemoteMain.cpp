@@ -3,12 +3,14 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Console.h"
-#include "PuzzleArgument.h"
 #include "Report.h"
+#include "input/PuzzleArgument.h"
+#include "input/WideText.h"
 #include "remote/NonagridSession.h"
 #include "remote/RunningNonagrid.h"
 #include "remote/Wait.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -78,10 +80,34 @@ int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
     }
 }
 
+// The puzzle of check and type, read as nonagrid-solve reads a PUZZLE; a file is one puzzle.
+bool ReadPuzzle(const std::string& strPuzzle, Grid& grid, std::string& strError) {
+    const input::CArgument argument = input::TakeArgument(strPuzzle);
+    switch (argument.nKind) {
+    case input::ArgumentKind::Text:
+        grid = argument.grid;
+        return true;
+    case input::ArgumentKind::NotFound:
+        strError = argument.strFault;
+        return false;
+    case input::ArgumentKind::Refused:
+        strError = strPuzzle + ": " + argument.strFault;
+        return false;
+    default:
+        break;
+    }
+    const bool bRead = input::ReadPuzzleFile(argument.pFile, grid, strError);
+    std::fclose(argument.pFile);
+    if (!bRead) {
+        strError = strPuzzle + ": " + strError;
+    }
+    return bRead;
+}
+
 int Run() {
     CRemoteCommand command;
     std::string strError;
-    if (!ParseCommandLine(CommandArguments(), command, strError)) {
+    if (!ParseCommandLine(input::CommandArguments(), command, strError)) {
         return Refuse(strError + " (nonagrid-remote --help says how it is used)");
     }
     if (command.nVerb == Verb::Help) {
@@ -93,7 +119,7 @@ int Run() {
     }
     Grid grid{};
     if (command.nVerb == Verb::Check || command.nVerb == Verb::Type) {
-        if (!ReadPuzzleArgument(command.strPuzzle, grid, strError)) {
+        if (!ReadPuzzle(command.strPuzzle, grid, strError)) {
             return Refuse(strError);
         }
     }

@@ -1,143 +1,92 @@
 #include "PuzzleInput.h"
 
-#include "LineReader.h"
 #include "entry/PuzzleText.h"
-
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
+#include "input/PuzzleArgument.h"
 
 namespace solve {
 
 namespace {
 
-void ReadText(const std::string& strText, CPuzzleIn& puzzle) {
-    PuzzleTextError error{};
-    puzzle.bRead = ReadPuzzleText(strText.data(), strText.size(), puzzle.grid, error) != 0;
-    if (!puzzle.bRead) {
-        puzzle.strFault = error.szMessage;
-    }
-}
-
 void Refuse(const std::string& strSource, const std::string& strFault, const PuzzleSink& sink) {
     sink(CPuzzleIn{strSource, false, Grid{}, strFault});
 }
 
-// The message that refuses a file of another kind than a regular one.
-const char* NotRegular(const struct stat& status) {
-    switch (status.st_mode & S_IFMT) {
-    case S_IFDIR:
-        return "not a regular file: a directory";
-    case S_IFIFO:
-        return "not a regular file: a pipe (FIFO)";
-    case S_IFCHR:
-        return "not a regular file: a device";
-    default:
-        return "not a regular file";
-    }
-}
-
-// Fewer kept characters than this on the first line that holds any make it a grid's first row:
-// nearer a row's 9 than a puzzle's 81, so that a row mistyped is still told as one.
-const std::size_t MAX_FIRST_ROW = 40;
-
-// A stream is read line by line: blank lines, comments and lines of layout alone wait for the
-// first line that holds more. When that is a grid's first row, the whole stream is one puzzle;
-// else it starts a batch of a puzzle a line.
+// A stream is one puzzle only when the whole of it reads as one, so its lines are held until
+// that is known: to its end, or until it holds too much for one puzzle (more lines with
+// anything on them than a grid's rows, or more bytes than a file of one puzzle). Else it is a
+// batch, whose lines are then read one by one: those held first, then the rest as they come.
 class CStreamReader {
 public:
     CStreamReader(std::FILE* pFile, const std::string& strName, const PuzzleSink& sink)
         : m_lines(pFile), m_strName(strName), m_sink(sink) {}
 
     void Read() {
-        std::string strLine;
-        bool bTooLong = false;
-        while (m_lines.Next(strLine, bTooLong)) {
-            if (!Take(strLine, bTooLong)) {
-                return;
+        input::CTextLine line;
+        bool bHeldAny = false;
+        while (m_lines.Next(line)) {
+            bHeldAny = bHeldAny || !line.bEmpty;
+            if (m_bBatch) {
+                TakeBatchLine(line);
+                continue;
+            }
+            m_held.Take(line);
+            if (m_held.Held().size() > GRID_SIDE || m_lines.BytesRead() > input::MAX_PUZZLE_FILE) {
+                StartBatch();
             }
         }
-        Finish();
+        std::string strFault;
+        if (m_lines.Failed(strFault)) {
+            Refuse(m_strName, strFault, m_sink);
+        } else if (!m_bBatch) {
+            FinishHeld();
+        } else if (!bHeldAny) {
+            Refuse(m_strName, input::NO_PUZZLE, m_sink);
+        }
     }
 
 private:
-    enum class Mode { Undecided, Batch, OnePuzzle };
-
-    // False once the stream needs no more reading.
-    bool Take(const std::string& strLine, bool bTooLong) {
-        // A comment is dropped however long it is.
-        if (IsCommentLine(strLine.data(), strLine.size())) {
-            bTooLong = false;
+    void StartBatch() {
+        m_bBatch = true;
+        for (const input::CTextLine& held : m_held.Held()) {
+            TakeBatchLine(held);
         }
-        const std::size_t nKept = CountKeptCharacters(strLine.data(), strLine.size());
-        if (m_nMode == Mode::Undecided && (nKept > 0 || bTooLong)) {
-            m_nMode = nKept <= MAX_FIRST_ROW && !bTooLong ? Mode::OnePuzzle : Mode::Batch;
-            m_bHeldAny = true;
-        }
-        if (m_nMode == Mode::Batch) {
-            m_strText.clear();
-            TakeBatchLine(strLine, bTooLong, nKept);
-            return true;
-        }
-        if (bTooLong) {
-            Refuse(m_strName,
-                   "line " + std::to_string(m_lines.LineNumber()) + " is longer than " +
-                       std::to_string(CLineReader::MAX_LINE) + " characters: too long for a puzzle",
-                   m_sink);
-            return false;
-        }
-        m_strText += strLine;
-        m_strText += '\n';
-        if (m_strText.size() <= MAX_PUZZLE_FILE) {
-            return true;
-        }
-        if (m_nMode == Mode::Undecided) {
-            // Only lines that hold no puzzle so far: none of them needs to be kept.
-            m_strText.clear();
-            return true;
-        }
-        Refuse(m_strName,
-               "more than " + std::to_string(MAX_PUZZLE_FILE / 1024) +
-                   " KiB, too long for one puzzle (a batch holds a whole puzzle on each line)",
-               m_sink);
-        return false;
+        m_held.Clear();
     }
 
-    void TakeBatchLine(const std::string& strLine, bool bTooLong, std::size_t nKept) {
-        if (nKept == 0 && !bTooLong) {
+    void FinishHeld() {
+        CPuzzleIn puzzle{m_strName, false, Grid{}, std::string()};
+        puzzle.bRead = m_held.ReadAsOne(puzzle.grid, puzzle.strFault);
+        if (puzzle.bRead || m_held.Held().empty()) {
+            m_sink(puzzle);
+        } else {
+            StartBatch();
+        }
+    }
+
+    void TakeBatchLine(const input::CTextLine& line) {
+        if (line.bEmpty) {
             return;
         }
-        CPuzzleIn puzzle{m_strName + ":" + std::to_string(m_lines.LineNumber()), false, Grid{},
+        CPuzzleIn puzzle{m_strName + ":" + std::to_string(line.nNumber), false, Grid{},
                          std::string()};
-        if (bTooLong) {
-            puzzle.strFault = "longer than " + std::to_string(CLineReader::MAX_LINE) +
-                              " characters: too long for a puzzle";
+        if (line.HasFault()) {
+            puzzle.strFault = input::LineFaultMessage(line, false);
         } else {
-            ReadText(strLine, puzzle);
+            PuzzleTextError error{};
+            puzzle.bRead =
+                ReadPuzzleLine(line.strText.data(), line.strText.size(), puzzle.grid, error) != 0;
+            if (!puzzle.bRead) {
+                puzzle.strFault = error.szMessage;
+            }
         }
         m_sink(puzzle);
     }
 
-    void Finish() {
-        if (m_lines.Failed()) {
-            Refuse(m_strName, std::string("cannot be read to its end: ") + std::strerror(errno),
-                   m_sink);
-        } else if (!m_bHeldAny) {
-            Refuse(m_strName, "holds no puzzle: only blank lines, comments and layout", m_sink);
-        } else if (m_nMode == Mode::OnePuzzle) {
-            CPuzzleIn puzzle{m_strName, false, Grid{}, std::string()};
-            ReadText(m_strText, puzzle);
-            m_sink(puzzle);
-        }
-    }
-
-    CLineReader m_lines;
+    input::CTextLines m_lines;
     const std::string& m_strName;
     const PuzzleSink& m_sink;
-    Mode m_nMode = Mode::Undecided;
-    bool m_bHeldAny = false;
-    std::string m_strText; // the lines of one puzzle, or those before the first that decides
+    bool m_bBatch = false;
+    input::CPuzzleLines m_held; // until m_bBatch
 };
 
 } // namespace
@@ -152,28 +101,22 @@ void ReadArgument(const std::string& strArgument, int nArgument, std::FILE* pIn,
         ReadStream(pIn, "-", sink);
         return;
     }
-    struct stat status = {};
-    if (stat(strArgument.c_str(), &status) != 0) {
-        CPuzzleIn puzzle{"arg " + std::to_string(nArgument), false, Grid{}, std::string()};
-        ReadText(strArgument, puzzle);
-        if (!puzzle.bRead) {
-            // A mistyped file name reads as a text with bad symbols: say that no file was found.
-            puzzle.strFault = "no such file, and not a puzzle text: " + puzzle.strFault;
-        }
-        sink(puzzle);
-        return;
+    const input::CArgument argument = input::TakeArgument(strArgument);
+    switch (argument.nKind) {
+    case input::ArgumentKind::Text:
+        sink(CPuzzleIn{"arg " + std::to_string(nArgument), true, argument.grid, std::string()});
+        break;
+    case input::ArgumentKind::NotFound:
+        Refuse("arg " + std::to_string(nArgument), argument.strFault, sink);
+        break;
+    case input::ArgumentKind::Refused:
+        Refuse(strArgument, argument.strFault, sink);
+        break;
+    case input::ArgumentKind::File:
+        ReadStream(argument.pFile, strArgument, sink);
+        std::fclose(argument.pFile);
+        break;
     }
-    if ((status.st_mode & S_IFMT) != S_IFREG) {
-        Refuse(strArgument, NotRegular(status), sink);
-        return;
-    }
-    std::FILE* pFile = std::fopen(strArgument.c_str(), "rb");
-    if (pFile == nullptr) {
-        Refuse(strArgument, std::string("cannot be opened: ") + std::strerror(errno), sink);
-        return;
-    }
-    ReadStream(pFile, strArgument, sink);
-    std::fclose(pFile);
 }
 
 } // namespace solve

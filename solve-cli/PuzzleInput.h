@@ -19,15 +19,13 @@ struct CPuzzleIn {
 
 using PuzzleSink = std::function<void(const CPuzzleIn&)>;
 
-// Far more than any layout of 81 cells with comments takes.
-const std::size_t MAX_PUZZLE_FILE = 64 * 1024;
-
-// Reads the nArgument-th PUZZLE (from 1): "-" is standard input, pIn; a path that exists is a
-// file, which must be a regular one; anything else is a puzzle text.
+// Reads the nArgument-th PUZZLE (from 1): "-" is standard input, pIn; a puzzle text is a
+// puzzle; anything else is the path of a file, which must be a regular one.
 void ReadArgument(const std::string& strArgument, int nArgument, std::FILE* pIn,
                   const PuzzleSink& sink);
 
-// Reads the puzzles of an open file or of standard input, named strName.
+// Reads the puzzles of an open file or of standard input, named strName: one puzzle when the
+// whole reads as one (at most 64 KiB), else a batch of a puzzle a line.
 void ReadStream(std::FILE* pFile, const std::string& strName, const PuzzleSink& sink);
 
 } // namespace solve

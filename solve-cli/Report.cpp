@@ -14,12 +14,44 @@ std::string GridSymbols(const Grid& grid) {
     return strSymbols;
 }
 
-CReport::CReport(const CSolveOptions& options, std::FILE* pOut)
+namespace {
+
+// A field of the tab-separated text on one line and in one field, however its name was typed:
+// a tab, line feed, carriage return or backslash as "\t", "\n", "\r" or "\\".
+std::string Escaped(const std::string& strField) {
+    if (strField.find_first_of("\t\n\r\\") == std::string::npos) {
+        return strField;
+    }
+    std::string strEscaped;
+    for (const char ch : strField) {
+        switch (ch) {
+        case '\t':
+            strEscaped += "\\t";
+            break;
+        case '\n':
+            strEscaped += "\\n";
+            break;
+        case '\r':
+            strEscaped += "\\r";
+            break;
+        case '\\':
+            strEscaped += "\\\\";
+            break;
+        default:
+            strEscaped += ch;
+        }
+    }
+    return strEscaped;
+}
+
+} // namespace
+
+CReport::CReport(const CSolveOptions& options, COutput& out)
     : m_nFormat(options.nFormat),
       m_bTrace(options.bTrace),
       m_bGrids(options.bGrids),
       m_bSummary(options.bSummary),
-      m_pOut(pOut),
+      m_out(out),
       m_nFields(0) {}
 
 void CReport::Begin() {
@@ -27,14 +59,12 @@ void CReport::Begin() {
         return;
     }
     if (m_bTrace) {
-        std::fputs(m_bGrids ? "source,step,change,row,column,value,progress,depth,grid\n"
-                            : "source,step,change,row,column,value,progress,depth\n",
-                   m_pOut);
+        m_out.Write(m_bGrids ? "source,step,change,row,column,value,progress,depth,grid\n"
+                             : "source,step,change,row,column,value,progress,depth\n");
     } else {
-        std::fputs(m_bSummary ? "source,steps,placements,dead_ends,emptied,deepest,microseconds,"
-                                "grid,outcome\n"
-                              : "source,steps,grid,outcome\n",
-                   m_pOut);
+        m_out.Write(m_bSummary ? "source,steps,placements,dead_ends,emptied,deepest,microseconds,"
+                                 "grid,outcome\n"
+                               : "source,steps,grid,outcome\n");
     }
 }
 
@@ -83,7 +113,7 @@ void CReport::Field(const std::string& strField) {
         m_strLine += bCsv ? ',' : '\t';
     }
     if (!bCsv) {
-        m_strLine += strField.empty() ? "-" : strField;
+        m_strLine += strField.empty() ? "-" : Escaped(strField);
         return;
     }
     if (strField.find_first_of(",\"\r\n") == std::string::npos) {
@@ -102,7 +132,7 @@ void CReport::Field(const std::string& strField) {
 
 void CReport::EndLine() {
     m_strLine += '\n';
-    std::fputs(m_strLine.c_str(), m_pOut);
+    m_out.Write(m_strLine);
     m_strLine.clear();
     m_nFields = 0;
 }

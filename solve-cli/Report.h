@@ -2,17 +2,17 @@
 // tab-separated text or as CSV with a header.
 #pragma once
 
+#include "Output.h"
 #include "PuzzleRun.h"
 #include "SolveOptions.h"
 
-#include <cstdio>
 #include <string>
 
 namespace solve {
 
 class CReport {
 public:
-    CReport(const CSolveOptions& options, std::FILE* pOut);
+    CReport(const CSolveOptions& options, COutput& out);
 
     // The CSV header, before the first line.
     void Begin();
@@ -29,7 +29,7 @@ private:
     bool m_bTrace;
     bool m_bGrids;
     bool m_bSummary;
-    std::FILE* m_pOut;
+    COutput& m_out;
     std::string m_strLine;
     int m_nFields; // on m_strLine so far
 };

@@ -3,14 +3,37 @@
 #include "SolveProgram.h"
 
 #ifdef _WIN32
+#include "input/WideText.h"
+
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
-#endif
 
-int main(int argc, char** argv) {
-#ifdef _WIN32
+#include <string>
+#include <vector>
+
+// The arguments as the user typed them, in UTF-8 as every name is printed: a console shows
+// that code page while the program runs.
+int main() {
     // Standard input as it is, as a file is read: a Ctrl-Z in it ends nothing.
     _setmode(_fileno(stdin), _O_BINARY);
-#endif
+    const std::vector<std::string> args = input::CommandArguments();
+    std::vector<const char*> argv = {"nonagrid-solve"};
+    for (const std::string& strArg : args) {
+        argv.push_back(strArg.c_str());
+    }
+    const UINT nCodePage = ::GetConsoleOutputCP();
+    ::SetConsoleOutputCP(CP_UTF8);
+    const int nExit =
+        solve::RunSolve(static_cast<int>(argv.size()), argv.data(), stdin, stdout, stderr);
+    if (nCodePage != 0) {
+        ::SetConsoleOutputCP(nCodePage);
+    }
+    return nExit;
+}
+#else
+int main(int argc, char** argv) {
     return solve::RunSolve(argc, argv, stdin, stdout, stderr);
 }
+#endif

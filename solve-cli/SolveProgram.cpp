@@ -1,5 +1,6 @@
 #include "SolveProgram.h"
 
+#include "Output.h"
 #include "PuzzleInput.h"
 #include "PuzzleRun.h"
 #include "Report.h"
@@ -26,8 +27,8 @@ int ExitCodeOf(RunEnd nWorst) {
 }
 
 // Runs every puzzle of every PUZZLE as it is read, and returns the worst end.
-RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, std::FILE* pOut) {
-    CReport report(options, pOut);
+RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out) {
+    CReport report(options, out);
     CPuzzleRunner runner(options.nMaxSteps, options.bTrace || options.bSummary);
     RunEnd nWorst = RunEnd::Solved;
     report.Begin();
@@ -63,13 +64,16 @@ int RunSolve(int argc, const char* const* argv, std::FILE* pIn, std::FILE* pOut,
                      strError.c_str());
         return EXIT_BAD;
     }
+    COutput out(pOut);
+    RunEnd nWorst = RunEnd::Solved;
     if (options.bHelp) {
-        std::fputs(USAGE, pOut);
-        return EXIT_SOLVED;
+        out.Write(USAGE);
+    } else {
+        nWorst = SolveAll(options, pIn, out);
     }
-    const RunEnd nWorst = SolveAll(options, pIn, pOut);
-    if (std::fflush(pOut) != 0) {
-        std::fprintf(pErr, "nonagrid-solve: the results could not be written\n");
+    if (!out.Finish(strError)) {
+        std::fprintf(pErr, "nonagrid-solve: the results could not be written: %s\n",
+                     strError.c_str());
         return EXIT_BAD;
     }
     return ExitCodeOf(nWorst);

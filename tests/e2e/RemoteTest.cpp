@@ -215,9 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bad symbol '\xEF\xBC\x96' (U+FF16) at line 1, column 80"},
         // Names of devices, with or without an extension, and a folder: said at once, where
         // reading them would wait for good or fail as a text.
-        BadPuzzleCase{"DeviceName", "COM1", "COM1: a device"},
-        BadPuzzleCase{"DeviceNameWithAnExtension", "aux.txt", "aux.txt: a device"},
-        BadPuzzleCase{"Folder", "C:\\windows", "C:\\windows: a folder, not a file"}),
+        BadPuzzleCase{"DeviceName", "COM1", "COM1: not a regular file: a device"},
+        BadPuzzleCase{"DeviceNameWithAnExtension", "aux.txt",
+                      "aux.txt: not a regular file: a device"},
+        BadPuzzleCase{"Folder", "C:\\windows", "C:\\windows: not a regular file: a directory"}),
     testing::PrintToStringParamName());
 
 TEST_F(Remote, SolveFastWaitPrintsTheOutcomeAndTheSolution) {
@@ -556,6 +557,54 @@ INSTANTIATE_TEST_SUITE_P(
                         "(nonagrid-remote list shows them), not \"\xEF\xBC\x91\xEF\xBC\x92\""},
         CommandLineCase{"PidTwice", {"--pid", "1", "--pid", "2", "read"}, "--pid is given twice"},
         CommandLineCase{"WaitTwice", {"solve", "--wait", "--wait"}, "unexpected \"--wait\""}),
+    testing::PrintToStringParamName());
+
+// check reads PUZZLE as type does, with no window needed.
+struct CheckCase {
+    const char* pszName;
+    std::string strBytes; // of a file, whose path stands for FILE in the argument
+    std::string strArgument;
+    DWORD dwExitCode;
+    const char* pszOutput; // what standard output (exit code 0) or standard error must hold
+};
+
+void PrintTo(const CheckCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(RemoteCheck, ReadsThePuzzleAsTypeDoes) {
+    const CheckCase& c = GetParam();
+    const CTextFile file(c.strBytes);
+    std::string strArgument = c.strArgument;
+    const size_t nFile = strArgument.find("FILE");
+    if (nFile != std::string::npos) {
+        strArgument.replace(nFile, 4, file.Path());
+    }
+    const CRemoteRun run = RunRemote({"check", strArgument});
+    EXPECT_EQ(c.dwExitCode, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(Holds(c.dwExitCode == 0 ? run.strOut : run.strErr, c.pszOutput)) << Describe(run);
+}
+
+// The worked example's line in UTF-16 little endian, with its byte order mark.
+const std::string WORKED_UTF16 = Encode(WORKED_GRID_LINE, Encoding::Utf16LittleEndian);
+
+INSTANTIATE_TEST_SUITE_P(
+    , RemoteCheck,
+    testing::Values(
+        // Windows would open the current folder by the name "." and 80 more dots.
+        CheckCase{"DotsThatNameAFolder", "", std::string(81, '.'), 0, "........."},
+        CheckCase{"NameOfAFileAndADot", WORKED_GRID_LINE, "FILE.", 1,
+                  "no such file, and not a puzzle text"},
+        // The same words as nonagrid-solve's for the same file.
+        CheckCase{"FileOfNothingToRead", "# a comment\r\n\r\n", "FILE", 1,
+                  "holds no puzzle: only blank lines, comments and layout"},
+        // What was there is named, never a character that stands in for it.
+        CheckCase{"Utf16OfAnOddLength", WORKED_UTF16 + "\x0A", "FILE", 1,
+                  "Odd last byte (0x0A) at line 1, column 82"},
+        CheckCase{"Utf16WithALoneSurrogate", std::string(WORKED_UTF16).insert(10, "\x3D\xD8"),
+                  "FILE", 1, "Lone UTF-16 surrogate (code unit 0xD83D) at line 1, column 5"}),
     testing::PrintToStringParamName());
 
 TEST(RemoteWithoutNonagrid, ExitsTwo) {

@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -96,26 +100,33 @@ TEST(SolveProgram, UsageFaultSaysWhatIsWrongAndPrintsNothing) {
 
 // ---- A batch: every line read and reported on its own
 
+// A short bad first line makes no grid of it: each line is a puzzle of its own, and each
+// fault names its column alone beside the batch's line.
 TEST(SolveProgram, BatchReportsEveryPuzzleLineGoodOrBad) {
-    const std::string strBatch = "\xEF\xBB\xBF# a batch\r\n" + Line("worked-example") +
+    const std::string strBatch = "\xEF\xBB\xBF"
+                                 "4.8 1.. 73. # a short bad first line\r\n" +
+                                 Line("worked-example") +
                                  "\r\n"
                                  "\r\n"
                                  "   # an indented comment\n"
                                  "------+-------+------\n" +
                                  Line("easy").replace(4, 1, "x") + "\n" + Line("dead-cell") + "\r" +
                                  Line("easy").substr(1) + "\n" + Line("repeat-in-row") + "\n" +
-                                 std::string(5000, '.') + "\n" + Line("easy");
+                                 std::string(5000, '.') + "\n" + std::string(5000, ' ') + "\n" +
+                                 std::string(5000, ' ') + "# a comment past the cut\n" +
+                                 std::string(5000, '-') + " \t\n" + Line("easy");
     const CSolveRun run = RunSolveWith({"-"}, strBatch);
     EXPECT_EQ(run.nExit, 1);
     const Lines expected = {
+        "-:1\t0\t-\tBad symbol '#' at column 13: " + CELL_RULE,
         "-:2\t44\t" + Line("worked-example-solution") + "\t" + SOLVED,
-        "-:6\t0\t-\tBad symbol 'x' at line 1, column 5: " + CELL_RULE,
+        "-:6\t0\t-\tBad symbol 'x' at column 5: " + CELL_RULE,
         "-:7\t1\t" + Line("dead-cell") + "\t" + NO_SOLUTION,
         "-:8\t0\t-\t81 cell symbols needed, 80 found (" + CELL_RULE + ")",
         "-:9\t0\t" + Line("repeat-in-row") +
             "\tCell [1][1] and Cell [1][5] are duplicated in same row",
-        "-:10\t0\t-\tlonger than 4096 characters: too long for a puzzle",
-        "-:11\t52\t" + Line("easy-solution") + "\t" + SOLVED,
+        "-:10\t0\t-\tMore than 4096 characters: too long for a puzzle",
+        "-:14\t52\t" + Line("easy-solution") + "\t" + SOLVED,
     };
     EXPECT_EQ(run.lines, expected);
 }
@@ -146,7 +157,7 @@ std::string Repeated(const std::string& strText, int nTimes) {
 struct FileCase {
     const char* pszName;
     std::string strContent;
-    Lines expected; // FILE stands for the file's path
+    Lines expected; // FILE stands for the file's path, N for the line's number
 };
 
 void PrintTo(const FileCase& c, std::ostream* pOut) {
@@ -158,24 +169,56 @@ class PuzzleFile : public testing::TestWithParam<FileCase> {};
 TEST_P(PuzzleFile, IsReadAsOnePuzzleOrABatch) {
     const CTempFile file(GetParam().strContent);
     const CSolveRun run = RunSolveWith({file.Path()});
-    EXPECT_EQ(run.lines, Replaced(GetParam().expected, "FILE", file.Path()));
+    Lines expected = Replaced(GetParam().expected, "FILE", file.Path());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expected[i] = Replaced({expected[i]}, ":N\t", ":" + std::to_string(i + 1) + "\t")[0];
+    }
+    EXPECT_EQ(run.lines, expected);
 }
+
+// The worked example's lines in UTF-16, with its byte order mark.
+std::string Utf16(const std::string& strAscii, bool bLittle) {
+    std::string strBytes = bLittle ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char ch : strAscii) {
+        strBytes += bLittle ? std::string{ch, '\0'} : std::string{'\0', ch};
+    }
+    return strBytes;
+}
+
+// The puzzle on one line in UTF-16 little endian with a lone high surrogate before cell k.
+std::string Utf16WithLoneSurrogate(const std::string& strPuzzle, std::size_t k) {
+    return Utf16(strPuzzle, true).insert(2 + 2 * k, "\x3D\xD8");
+}
+
+const std::string EASY_SOLVED = "\t52\t" + Line("easy-solution") + "\t" + SOLVED;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, PuzzleFile,
     testing::Values(
         FileCase{"GridOnNineLines", WORKED_DRAWN, {"FILE\t44\t" + Line("worked-example-solution") + "\t" + SOLVED}},
-        FileCase{"GridWithALongRow", std::string(WORKED_DRAWN).replace(WORKED_DRAWN.find("7 3 ."), 5, "7 3 . ."),
-                 {"FILE\t0\t-\t81 cell symbols needed, 82 found (" + CELL_RULE + ")"}},
-        FileCase{"BatchOfOne", "\n" + Line("easy") + "\n", {"FILE:2\t52\t" + Line("easy-solution") + "\t" + SOLVED}},
+        FileCase{"OneLine", "\n\n" + Line("easy") + "\n", {"FILE" + EASY_SOLVED}},
+        FileCase{"TwoLines", Line("easy") + "\n" + Line("easy"), {"FILE:1" + EASY_SOLVED, "FILE:2" + EASY_SOLVED}},
+        // More lines than a grid's rows, each short: a batch before the file ends.
+        FileCase{"ManyShortLines", Repeated("123\n", 10), Lines(10, "FILE:N\t0\t-\t81 cell symbols needed, 3 found (" + CELL_RULE + ")")},
         FileCase{"NothingButComments", "# one\n\n  # two\n+---+\n", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
         FileCase{"Empty", "", {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
-        FileCase{"GridWithMuchComment", WORKED_DRAWN + Repeated("# a comment\n", 6000),
-                 {"FILE\t0\t-\tmore than 64 KiB, too long for one puzzle (a batch holds a whole puzzle on each line)"}},
-        // What comes before the first puzzle line is not kept, however much of it there is.
+        FileCase{"NothingButMuchComment", Repeated("# c\n", 20000), {"FILE\t0\t-\tholds no puzzle: only blank lines, comments and layout"}},
+        // Longer than a file of one puzzle: a batch, whatever it holds.
+        FileCase{"PuzzleWithMuchComment", Line("easy") + "\n" + Repeated("# a comment\n", 6000), {"FILE:1" + EASY_SOLVED}},
         FileCase{"BatchAfterMuchComment", Repeated("# c\n\n", 20000) + std::string(70000, '#') + "\n" + Line("easy"),
-                 {"FILE:40002\t52\t" + Line("easy-solution") + "\t" + SOLVED}}));
+                 {"FILE:40002" + EASY_SOLVED}},
+        FileCase{"GridInUtf16LittleEndian", Utf16(WORKED_DRAWN, true), {"FILE\t44\t" + Line("worked-example-solution") + "\t" + SOLVED}},
+        FileCase{"BatchInUtf16BigEndian", Utf16("# two\r\n" + Line("easy") + "\r\n" + Line("easy"), false),
+                 {"FILE:2" + EASY_SOLVED, "FILE:3" + EASY_SOLVED}},
+        // What was there is named, never a character that stands in for it.
+        FileCase{"Utf16OfAnOddLength", Utf16(Line("easy") + "\n" + Line("easy"), true) + "\x0A",
+                 {"FILE:1" + EASY_SOLVED,
+                  "FILE:2\t0\t-\tOdd last byte (0x0A) at column 82: UTF-16 takes two bytes for each code unit"}},
+        FileCase{"Utf16WithALoneSurrogate", Utf16WithLoneSurrogate(Line("easy"), 4),
+                 {"FILE:1\t0\t-\tLone UTF-16 surrogate (code unit 0xD83D) at column 5: the file is not well-formed UTF-16"}},
+        FileCase{"Utf16WithALoneSurrogateInAComment", Utf16("#", true) + Utf16WithLoneSurrogate(" \n" + Line("easy"), 0).substr(2),
+                 {"FILE" + EASY_SOLVED}}));
 // clang-format on
 
 struct RefusedCase {
@@ -207,8 +250,134 @@ TEST(SolveProgram, RefusesAFifoWithoutWaitingForAWriter) {
     ASSERT_EQ(mkfifo(strFifo.c_str(), 0600), 0);
     const CSolveRun run = RunSolveWith({strFifo});
     unlink(strFifo.c_str());
-    EXPECT_EQ(run.lines, Lines{strFifo + "\t0\t-\tnot a regular file: a pipe (FIFO)"});
+    EXPECT_EQ(run.lines, Lines{strFifo + "\t0\t-\tnot a regular file: a pipe"});
 }
+
+// The system says why a name that names something cannot be read.
+TEST(SolveProgram, NamesTheSystemsReasonForAFileItCannotOpen) {
+    const std::string strFolder = testing::TempDir() + "solve-cli-" + std::to_string(getpid());
+    const std::string strLoop = strFolder + "/loop";
+    const std::string strShut = strFolder + "/shut";
+    ASSERT_EQ(mkdir(strFolder.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(strLoop.c_str(), strLoop.c_str()), 0);
+    ASSERT_EQ(mkdir(strShut.c_str(), 0), 0);
+    const CSolveRun run = RunSolveWith({strLoop, strShut + "/puzzle.txt"});
+    unlink(strLoop.c_str());
+    rmdir(strShut.c_str());
+    rmdir(strFolder.c_str());
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0],
+              strLoop + "\t0\t-\tcannot be opened: Too many levels of symbolic links");
+    // The superuser enters any folder.
+    if (geteuid() != 0) {
+        EXPECT_EQ(run.lines[1], strShut + "/puzzle.txt\t0\t-\tcannot be opened: Permission denied");
+    }
+}
+
+// A file whose name reads as a puzzle text is not read: the text is the puzzle.
+TEST(SolveProgram, TakesATextThatReadsAsAPuzzleForOneWhateverFileHasItsName) {
+    const CTempFile file(Line("worked-example"), Line("easy"));
+    const std::string strFolder = testing::TempDir();
+    char szWas[4096];
+    ASSERT_NE(getcwd(szWas, sizeof szWas), nullptr);
+    ASSERT_EQ(chdir(strFolder.c_str()), 0);
+    const CSolveRun run = RunSolveWith({Line("easy"), "./" + Line("easy")});
+    ASSERT_EQ(chdir(szWas), 0);
+    const Lines expected = {"arg 1" + EASY_SOLVED, "./" + Line("easy") + "\t44\t" +
+                                                       Line("worked-example-solution") + "\t" +
+                                                       SOLVED};
+    EXPECT_EQ(run.lines, expected);
+}
+
+// The tab-separated text keeps every result on one line of its fields, whatever the file's
+// name holds.
+TEST(SolveProgram, EscapesTabsLineEndsAndBackslashesInTextFields) {
+    const CTempFile file(Line("easy"), "a\tb\nc\rd\\e");
+    const CSolveRun run = RunSolveWith({file.Path()});
+    const Lines expected = {testing::TempDir() + "a\\tb\\nc\\rd\\\\e" + EASY_SOLVED};
+    EXPECT_EQ(run.lines, expected);
+}
+
+// ---- Results that cannot be written
+
+// A stream that takes the first nGood bytes, refuses the next write for want of space, and takes
+// every write after that: a disk that filled and freed again.
+struct CFillingDisk {
+    std::size_t nGood;
+    bool bRefused;
+};
+
+ssize_t WriteToFillingDisk(void* pCookie, const char* /*pchData*/, size_t nSize) {
+    auto* pDisk = static_cast<CFillingDisk*>(pCookie);
+    if (pDisk->nGood < nSize && !pDisk->bRefused) {
+        pDisk->bRefused = true;
+        errno = ENOSPC;
+        return -1;
+    }
+    pDisk->nGood -= std::min(pDisk->nGood, nSize);
+    return static_cast<ssize_t>(nSize);
+}
+
+enum class Sink { DevFull, Closed, FillingDisk };
+
+struct WriteCase {
+    const char* pszName;
+    Sink nSink;
+    std::vector<std::string> args;
+    const char* pszReason;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class LostResults : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(LostResults, AreAFailureWithTheSystemsReason) {
+    const WriteCase& c = GetParam();
+    std::FILE* pOut = nullptr;
+    CFillingDisk disk{200, false};
+    switch (c.nSink) {
+    case Sink::DevFull:
+        pOut = std::fopen("/dev/full", "w");
+        break;
+    case Sink::Closed: {
+        // Far above the files the run opens, which would take its number again.
+        const int nFd = dup2(1, 1000);
+        pOut = fdopen(nFd, "w");
+        close(nFd);
+        break;
+    }
+    case Sink::FillingDisk:
+        pOut = fopencookie(&disk, "w",
+                           cookie_io_functions_t{nullptr, WriteToFillingDisk, nullptr, nullptr});
+        // Each result its own write, so that later ones go out after the refused one.
+        std::setvbuf(pOut, nullptr, _IOLBF, 0);
+        break;
+    }
+    ASSERT_NE(pOut, nullptr);
+    std::vector<std::string> args;
+    for (const std::string& strArg : c.args) {
+        args.push_back(strArg[0] == '@' ? Line(strArg.c_str() + 1) : strArg);
+    }
+    const CSolveRun run = RunSolveInto(pOut, args);
+    std::fclose(pOut);
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_EQ(run.strErr, "nonagrid-solve: the results could not be written: " +
+                              std::string(c.pszReason) + "\n");
+}
+
+const std::vector<std::string> BATCH = {"@easy", "@easy", "@easy", "@easy", "@easy"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sinks, LostResults,
+    testing::Values(
+        WriteCase{"DevFull", Sink::DevFull, {"@easy"}, "No space left on device"},
+        WriteCase{"HelpToDevFull", Sink::DevFull, {"--help"}, "No space left on device"},
+        WriteCase{"Closed", Sink::Closed, {"@easy"}, "Bad file descriptor"},
+        WriteCase{"HelpClosed", Sink::Closed, {"--help"}, "Bad file descriptor"},
+        WriteCase{"FullInTheMiddleOfABatch", Sink::FillingDisk, BATCH, "No space left on device"}),
+    testing::PrintToStringParamName());
 
 // ---- The trace
 

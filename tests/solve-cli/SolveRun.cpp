@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -31,32 +32,47 @@ std::vector<std::string> LinesOf(const std::string& strText) {
     return lines;
 }
 
-} // namespace
-
-CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& strIn) {
+CSolveRun Run(std::FILE* pOut, const std::vector<std::string>& args, const std::string& strIn) {
     std::vector<const char*> argv = {"nonagrid-solve"};
     for (const std::string& strArg : args) {
         argv.push_back(strArg.c_str());
     }
     std::FILE* pIn = std::tmpfile();
-    std::FILE* pOut = std::tmpfile();
     std::FILE* pErr = std::tmpfile();
     std::fwrite(strIn.data(), 1, strIn.size(), pIn);
     std::rewind(pIn);
     CSolveRun run;
     run.nExit = solve::RunSolve(static_cast<int>(argv.size()), argv.data(), pIn, pOut, pErr);
-    run.lines = LinesOf(ReadAll(pOut));
     run.strErr = ReadAll(pErr);
     std::fclose(pIn);
-    std::fclose(pOut);
     std::fclose(pErr);
     return run;
 }
 
-CTempFile::CTempFile(const std::string& strContent) {
+} // namespace
+
+CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& strIn) {
+    std::FILE* pOut = std::tmpfile();
+    CSolveRun run = Run(pOut, args, strIn);
+    run.lines = LinesOf(ReadAll(pOut));
+    std::fclose(pOut);
+    return run;
+}
+
+CSolveRun RunSolveInto(std::FILE* pOut, const std::vector<std::string>& args) {
+    return Run(pOut, args, "");
+}
+
+CTempFile::CTempFile(const std::string& strContent, const std::string& strName) {
     std::string strTemplate = testing::TempDir() + "solve-cli-XXXXXX";
-    const int nFd = mkstemp(&strTemplate[0]);
-    m_strPath = strTemplate;
+    int nFd = -1;
+    if (strName.empty()) {
+        nFd = mkstemp(&strTemplate[0]);
+        m_strPath = strTemplate;
+    } else {
+        m_strPath = testing::TempDir() + strName;
+        nFd = open(m_strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     if (nFd < 0 || write(nFd, strContent.data(), strContent.size()) !=
                        static_cast<ssize_t>(strContent.size())) {
         ADD_FAILURE() << "cannot write " << m_strPath;

@@ -2,6 +2,7 @@
 // given on standard input, and what it prints and returns.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@ struct CSolveRun {
 };
 
 CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& strIn = "");
+// The same with standard output pOut, which the test makes and reads itself (lines is empty).
+CSolveRun RunSolveInto(std::FILE* pOut, const std::vector<std::string>& args);
 
 // A file of the test's own, removed when the test ends.
 class CTempFile {
 public:
-    explicit CTempFile(const std::string& strContent);
+    // A file of the test's own, or of that name in the test's temporary folder.
+    explicit CTempFile(const std::string& strContent, const std::string& strName = "");
     ~CTempFile();
     CTempFile(const CTempFile&) = delete;
     CTempFile& operator=(const CTempFile&) = delete;
