@@ -1,7 +1,7 @@
 #include "PuzzleRun.h"
 
-#include "entry/CellEntry.h"
-#include "entry/OneLine.h"
+#include "input/OneLine.h"
+#include "puzzle/CellEntry.h"
 
 #include <algorithm>
 #include <chrono>

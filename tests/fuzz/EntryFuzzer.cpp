@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "entry/CellEntry.h"
+#include "puzzle/CellEntry.h"
 
 namespace {
 

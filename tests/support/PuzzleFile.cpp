@@ -1,6 +1,6 @@
 #include "tests/support/PuzzleFile.h"
 
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 
 #include <fstream>
 #include <sstream>

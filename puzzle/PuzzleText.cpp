@@ -1,4 +1,4 @@
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 
 #include <cstdio>
 #include <cstring>
