@@ -72,3 +72,7 @@ check_out() {
 # windows_path PATH: the name under which a program under Wine finds the absolute Unix path PATH.
 # Wine maps the whole Unix file system to drive Z: (/tmp/a becomes Z:\tmp\a).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# nonagrids REMOTE: the process id of every Nonagrid window of this Wine prefix, one a line, as
+# nonagrid-remote.exe (at the Unix path REMOTE) lists them.
+nonagrids() { wine "$1" list | tr -d '\r' | cut -f1; }

@@ -50,4 +50,12 @@ Grid LoadPuzzle(const char* pszName) {
     throw std::runtime_error(std::string("no puzzle named '") + pszName + "' in " + strPath);
 }
 
+std::string PuzzleCells(const char* pszName) {
+    std::string strCells;
+    for (const std::int32_t nDigit : LoadPuzzle(pszName)) {
+        strCells += nDigit == 0 ? '.' : static_cast<char>('0' + nDigit);
+    }
+    return strCells;
+}
+
 } // namespace support
