@@ -67,6 +67,10 @@ int RunSolve(int argc, const char* const* argv, std::FILE* pIn, std::FILE* pOut,
         std::fputs(USAGE, pOut);
         return EXIT_SOLVED;
     }
+    if (options.bVersion) {
+        std::fputs(VERSION, pOut);
+        return EXIT_SOLVED;
+    }
     const RunEnd nWorst = SolveAll(options, pIn, pOut);
     if (std::fflush(pOut) != 0) {
         std::fprintf(pErr, "nonagrid-solve: the results could not be written\n");
