@@ -9,8 +9,8 @@ namespace cli {
 
 enum ExitCode {
     EXIT_DONE = 0,
-    EXIT_REFUSED = 1,       // a bad command or puzzle, a box or a solve in the way, or Nonagrid
-                            // refused the solve
+    EXIT_REFUSED = 1,       // a bad command or puzzle, a box or a solve in the way, Nonagrid
+                            // refused the solve, or what was to be printed was lost
     EXIT_NO_WINDOW = 2,     // no Nonagrid window, or it closed
     EXIT_NO_SOLUTION = 3,   // the solve ended with "No solution was found"
     EXIT_NOT_ANSWERING = 4, // the window stopped answering

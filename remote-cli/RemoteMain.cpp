@@ -104,11 +104,9 @@ int Run() {
     return RunOnWindow(command, grid);
 }
 
-} // namespace
-
 // Nothing leaves by an exception: an uncaught one would end in abort(), whose exit code 3
 // reads as "No solution was found".
-int main() {
+int RunCaught() {
     try {
         return Run();
     } catch (const std::exception& error) {
@@ -117,4 +115,18 @@ int main() {
         PrintError("failed: an unknown exception");
     }
     return EXIT_REMOTE_FAULT;
+}
+
+} // namespace
+
+// Whatever the command did, a script that lost part of what it printed must not read the exit
+// code as the whole story.
+int main() {
+    const int nExitCode = RunCaught();
+    std::string strReason;
+    if (WriteFailed(strReason)) {
+        PrintError("the results could not be written: " + strReason);
+        return EXIT_REFUSED;
+    }
+    return nExitCode;
 }

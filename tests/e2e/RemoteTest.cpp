@@ -1,6 +1,7 @@
 // nonagrid-remote.exe on a running Nonagrid: puzzles typed in each format and read back, bad
 // puzzles refused without touching a cell, solves waited for, a running solve and an open box
-// left alone, two remotes at once, and the exit codes that tell a script what happened.
+// left alone, two remotes at once, output that is lost, and the exit codes that tell a script
+// what happened.
 #include "RemoteRun.h"
 #include "SolvingTest.h"
 #include "tests/support/WorkedExampleGrid.h"
@@ -557,6 +558,62 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"PidTwice", {"--pid", "1", "--pid", "2", "read"}, "--pid is given twice"},
         CommandLineCase{"WaitTwice", {"solve", "--wait", "--wait"}, "unexpected \"--wait\""}),
     testing::PrintToStringParamName());
+
+// ---- Output that cannot be written
+
+// The system's text of a reason may differ between versions of Windows (and of Wine); its code
+// and where it stands may not.
+testing::AssertionResult IsLostOutput(const std::string& strErr, const std::string& strStart,
+                                      const std::string& strEnd) {
+    const std::string strPrefix = "nonagrid-remote: the results could not be written: " + strStart;
+    const std::string strSuffix = strEnd + "\n";
+    if (strErr.size() >= strPrefix.size() + strSuffix.size() &&
+        strErr.compare(0, strPrefix.size(), strPrefix) == 0 &&
+        strErr.compare(strErr.size() - strSuffix.size(), strSuffix.size(), strSuffix) == 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "expected " << Quote(strPrefix + "..." + strSuffix) << ", saw " << Quote(strErr);
+}
+
+struct LostOutputCase {
+    const char* pszName;
+    std::vector<std::string> args;
+    StdOut nOut;
+    const char* pszReasonStart;
+    const char* pszReasonEnd;
+};
+
+void PrintTo(const LostOutputCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteLostOutput : public testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(RemoteLostOutput, ExitsOneSayingWhy) {
+    const LostOutputCase& c = GetParam();
+    const CRemoteRun run = RunRemote(c.args, c.nOut);
+    EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(IsLostOutput(run.strErr, c.pszReasonStart, c.pszReasonEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RemoteLostOutput,
+                         testing::Values(LostOutputCase{"HelpToAFullDevice",
+                                                        {"--help"},
+                                                        StdOut::FullDevice,
+                                                        "standard output: ",
+                                                        "(error 112)"},
+                                         LostOutputCase{"HelpWithoutAnOutput",
+                                                        {"--help"},
+                                                        StdOut::Closed,
+                                                        "standard output is closed",
+                                                        ""},
+                                         LostOutputCase{"CheckToAPipeWithoutReader",
+                                                        {"check", WORKED_GRID_LINE},
+                                                        StdOut::PipeWithoutReader,
+                                                        "standard output: ",
+                                                        "(error 232)"}),
+                         testing::PrintToStringParamName());
 
 TEST(RemoteWithoutNonagrid, ExitsTwo) {
     const CRemoteRun run = RunRemote({"read"});
