@@ -18,20 +18,27 @@ const char USAGE[] =
     "                 row, each an ASCII digit 1 to 9 or '.' or '0' for an empty cell, on one\n"
     "                 line or on 9 lines of 9; white space, the layout characters '|', '-' and\n"
     "                 '+' and lines starting with '#' are dropped. A puzzle that does not read\n"
-    "                 so is refused and no cell is touched.\n"
+    "                 so is refused and no cell is touched. Only the cells that show another\n"
+    "                 text are written; if Nonagrid stops answering part-way, it says how many\n"
+    "                 it changed.\n"
     "  check PUZZLE   reads the puzzle as type does and prints it as one line, touching no\n"
     "                 window (no Nonagrid needs to run).\n"
     "  read           prints the cells as one line of 81 ('1' to '9' for a cell that shows that\n"
     "                 digit, '.' for a blank one, '?' for any other text), then the position of\n"
     "                 the progress bar, then the text of each open message box, one a line.\n"
-    "  solve [slow|medium|fast] [--wait] [--restart]\n"
+    "  solve [slow|medium|fast] [--wait [--close]] [--restart]\n"
     "                 checks the speed if one is given and clicks \"Solve it!\". With --wait it\n"
     "                 waits for the outcome and prints the message and the final cells as read\n"
-    "                 does; a box that opens later (the \"Hide Solution\" hint, an error) is left\n"
-    "                 to the user. While a solve runs it refuses, as \"Solve it!\" would restart\n"
-    "                 that solve from the cells as they stand; --restart clicks anyway.\n"
-    "  wait           waits for the running solve's outcome and prints it as solve --wait does,\n"
+    "                 does, and with --close then presses OK on the outcome's box; a box that\n"
+    "                 opens later (the \"Hide Solution\" hint, an error) is left to the user.\n"
+    "                 Without --wait it prints nothing, however soon the solve ends. While a\n"
+    "                 solve runs it refuses, as \"Solve it!\" would restart that solve from the\n"
+    "                 cells as they stand; --restart clicks anyway.\n"
+    "  wait [--close] waits for the running solve's outcome and prints it as solve --wait does,\n"
     "                 without clicking; with no solve running, an outcome box that is open.\n"
+    "  close          presses OK on each message box Nonagrid shows, the outcome of a solve\n"
+    "                 first, and prints the text of each it closed, one a line. The About and\n"
+    "                 Info boxes are left to the user (it says so), and so are other programs'.\n"
     "  list           prints the running Nonagrids, the first started first: the Windows\n"
     "                 process id that --pid takes, and when the process started.\n"
     "  --help         prints this text.\n"
@@ -92,7 +99,8 @@ bool ReadVerb(const std::string& strWord, Verb& nVerb) {
         const char* pszWord;
         Verb nVerb;
     } s_verbs[] = {{"check", Verb::Check}, {"type", Verb::Type}, {"read", Verb::Read},
-                   {"solve", Verb::Solve}, {"wait", Verb::Wait}, {"list", Verb::List}};
+                   {"solve", Verb::Solve}, {"wait", Verb::Wait}, {"close", Verb::Close},
+                   {"list", Verb::List}};
     for (const auto& verb : s_verbs) {
         if (strWord == verb.pszWord) {
             nVerb = verb.nVerb;
@@ -127,7 +135,12 @@ bool ReadOperand(const std::string& strWord, CRemoteCommand& command, bool& bHav
         if (strWord == "--restart") {
             return SetOnce(command.bRestart);
         }
+        if (strWord == "--close") {
+            return SetOnce(command.bClose);
+        }
         return command.nSpeedId == 0 && ReadSpeed(strWord, command.nSpeedId);
+    case Verb::Wait:
+        return strWord == "--close" && SetOnce(command.bClose);
     default:
         return false;
     }
@@ -177,6 +190,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CRemoteCommand& comm
     }
     if ((command.nVerb == Verb::Check || command.nVerb == Verb::Type) && !bHavePuzzle) {
         strError = "no puzzle given";
+        return false;
+    }
+    if (command.nVerb == Verb::Solve && command.bClose && !command.bWait) {
+        strError = "--close closes the outcome that --wait waits for: give --wait too";
         return false;
     }
     return true;

@@ -44,16 +44,17 @@ int RunCommand(const CRemoteCommand& command, const remote::CNonagridSession& se
     case Verb::Type:
         return RunType(session, grid);
     case Verb::Solve:
-        return RunSolve(session, command.nSpeedId, command.bWait, command.bRestart);
+        return RunSolve(session,
+                        {command.nSpeedId, command.bWait, command.bRestart, command.bClose});
     case Verb::Wait:
-        return RunWait(session);
+        return RunWait(session, command.bClose);
+    case Verb::Close:
+        return RunClose(session);
     default:
         return RunRead(session);
     }
 }
 
-// Each fault its own exit code: the window gone, the window not answering, or the remote's
-// own failure (a call the system refused it, a wait that went wrong).
 int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
     DWORD dwPid = 0;
     const HWND hMain = FindWindowToDrive(command.dwPid, dwPid);
@@ -64,17 +65,7 @@ int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
         const remote::CNonagridSession session(dwPid, hMain);
         return RunCommand(command, session, grid);
     } catch (const remote::CRemoteError& error) {
-        if (!::IsWindow(hMain)) {
-            PrintError("the Nonagrid window closed");
-            return EXIT_NO_WINDOW;
-        }
-        if (error.Fault() == remote::RemoteFault::NoAnswer) {
-            PrintError("Nonagrid did not answer within 5 seconds (" + std::string(error.what()) +
-                       ")");
-            return EXIT_NOT_ANSWERING;
-        }
-        PrintError("failed: " + std::string(error.what()));
-        return EXIT_REMOTE_FAULT;
+        return ReportFault(error, hMain);
     }
 }
 
