@@ -10,11 +10,10 @@ namespace {
 // Slots for each thread: enough that every thread finds work while one slow puzzle holds back
 // the printing, few enough that the memory stays a few hundred kilobytes.
 const int SLOTS_PER_JOB = 32;
-// The most puzzles a thread takes at once: fewer trips to the lock, while the rest is shared.
-const std::int64_t MOST_TAKEN = 32;
-// An idle thread is woken once this many puzzles wait, not for each: a wake-up costs more than
-// an easy puzzle. Fewer, when the input comes slowly, are taken when its wait times out.
-const std::int64_t WAKE_FOR = 8;
+// A thread takes the puzzles that wait in groups of this many, and an idle one is woken once
+// a group waits, not for each puzzle. When the input comes slowly, an idle thread takes what
+// waits when its wait times out.
+const std::int64_t GROUP = 16;
 const std::chrono::milliseconds IDLE_LOOK(2);
 
 } // namespace
@@ -25,7 +24,6 @@ CBatchPool::CBatchPool(const CSolveOptions& options, CProgress& progress, int nJ
       m_progress(progress),
       m_solve(std::move(solve)),
       m_print(std::move(print)),
-      m_nShare(static_cast<std::int64_t>(nJobs) * 2),
       m_slots(static_cast<std::size_t>(nJobs) * SLOTS_PER_JOB) {
     for (int i = 0; i < nJobs; ++i) {
         m_workers.push_back(ThreadWithoutInterrupt([this, i] { Work(i); }));
@@ -46,25 +44,36 @@ CBatchPool::~CBatchPool() {
     m_writer.join();
 }
 
+void CBatchPool::Wake(std::condition_variable& condition, bool bAll) {
+    { const std::lock_guard<std::mutex> lock(m_mutex); }
+    if (bAll) {
+        condition.notify_all();
+    } else {
+        condition.notify_one();
+    }
+}
+
 void CBatchPool::Add(const CPuzzleIn& puzzle) {
     const std::int64_t nSlots = static_cast<std::int64_t>(m_slots.size());
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_nAdded - m_nPrinted == nSlots) {
-        // The threads must see what waits before the reader sleeps.
-        m_added.notify_all();
-        // Waits until half the ring is free, not for each slot.
+    const std::int64_t nAdded = m_nAdded.load();
+    if (nAdded - m_nPrinted.load() == nSlots) {
+        // The threads have the whole ring to take; the reader waits for half of it, not for
+        // each slot.
+        Wake(m_added, true);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_bReaderWaits = true;
-        m_printed.wait(lock, [&] { return m_bStopped || m_nAdded - m_nPrinted <= nSlots / 2; });
+        m_printed.wait(lock, [&] { return m_bStopped || nAdded - m_nPrinted <= nSlots / 2; });
         m_bReaderWaits = false;
     }
     if (m_bStopped) {
         return;
     }
-    CSlot& slot = SlotOf(m_nAdded++);
+    CSlot& slot = SlotOf(nAdded);
     slot.puzzle = puzzle;
     slot.bDone = false;
-    if (m_nIdle > 0 && m_nAdded - m_nTaken >= WAKE_FOR) {
-        m_added.notify_one();
+    m_nAdded = nAdded + 1;
+    if (m_nIdle > 0 && nAdded + 1 - m_nTaken >= GROUP) {
+        Wake(m_added, false);
     }
 }
 
@@ -77,13 +86,12 @@ void CBatchPool::Work(int nThread) {
             lock, IDLE_LOOK, [this] { return m_nTaken < m_nAdded || m_bEnded || m_bStopped; })) {
         }
         --m_nIdle;
-        if (m_bStopped || m_nTaken == m_nAdded) {
+        const std::int64_t nFirst = m_nTaken;
+        if (m_bStopped || nFirst == m_nAdded) {
             return;
         }
-        const std::int64_t nFirst = m_nTaken;
-        const std::int64_t nCount =
-            std::clamp((m_nAdded - m_nTaken) / m_nShare, std::int64_t{1}, MOST_TAKEN);
-        m_nTaken += nCount;
+        const std::int64_t nCount = std::min(m_nAdded - nFirst, GROUP);
+        m_nTaken = nFirst + nCount;
         lock.unlock();
         SolveShare(nFirst, nCount, runner);
         lock.lock();
@@ -92,54 +100,46 @@ void CBatchPool::Work(int nThread) {
 
 void CBatchPool::SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner) {
     for (std::int64_t i = nFirst; i < nFirst + nCount; ++i) {
-        // The slot is this thread's alone until it is marked done.
         CSlot& slot = SlotOf(i);
         slot.result = m_solve(slot.puzzle, runner);
-        const std::lock_guard<std::mutex> lock(m_mutex);
         slot.bDone = true;
+        // The writer waits for the first result not yet printed alone.
         if (m_bWriterWaits && i == m_nPrinted) {
-            m_done.notify_one();
+            Wake(m_done, false);
         }
     }
 }
 
 void CBatchPool::Write() {
-    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_bWriterWaits = true;
-        m_done.wait(lock, [this] {
-            return (m_nPrinted < m_nAdded && SlotOf(m_nPrinted).bDone) ||
-                   (m_bEnded && m_nPrinted == m_nAdded);
-        });
-        m_bWriterWaits = false;
-        if (m_nPrinted == m_nAdded) {
-            return;
+        const std::int64_t nHead = m_nPrinted;
+        if (nHead == m_nAdded || !SlotOf(nHead).bDone) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_bWriterWaits = true;
+            m_done.wait(lock, [&] {
+                return (nHead < m_nAdded && SlotOf(nHead).bDone) || (m_bEnded && nHead == m_nAdded);
+            });
+            m_bWriterWaits = false;
+            if (nHead == m_nAdded) {
+                return;
+            }
         }
         // Every result ready at the head goes out in one trip.
-        std::int64_t nReady = 0;
-        while (m_nPrinted + nReady < m_nAdded && SlotOf(m_nPrinted + nReady).bDone) {
-            ++nReady;
-        }
-        lock.unlock();
         std::int64_t nPrinted = 0;
-        for (; nPrinted < nReady; ++nPrinted) {
-            const CSlot& slot = SlotOf(m_nPrinted + nPrinted);
+        for (; nHead + nPrinted < m_nAdded && SlotOf(nHead + nPrinted).bDone; ++nPrinted) {
+            const CSlot& slot = SlotOf(nHead + nPrinted);
             if (slot.result.nEnd == RunEnd::Interrupted) {
-                break;
+                m_bStopped = true;
+                Wake(m_added, true);
+                Wake(m_printed, true);
+                return;
             }
             m_print(slot.puzzle, slot.result);
         }
-        lock.lock();
-        m_nPrinted += nPrinted;
-        if (nPrinted < nReady) {
-            m_bStopped = true;
-            m_added.notify_all();
-            m_printed.notify_all();
-            return;
-        }
+        m_nPrinted = nHead + nPrinted;
         if (m_bReaderWaits &&
             m_nAdded - m_nPrinted <= static_cast<std::int64_t>(m_slots.size()) / 2) {
-            m_printed.notify_one();
+            Wake(m_printed, false);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "PuzzleInput.h"
 #include "PuzzleRun.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -37,35 +38,40 @@ private:
     struct CSlot {
         CPuzzleIn puzzle;
         CRunResult result;
-        bool bDone = false;
+        std::atomic<bool> bDone{false};
     };
 
     void Work(int nThread);
     // Solves the nCount puzzles from nFirst on, telling the writer of each as it is done.
     void SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner);
     void Write();
+    // Wakes a thread that waits on the condition: the lock is taken so that the wake-up cannot
+    // fall between its check and its wait.
+    void Wake(std::condition_variable& condition, bool bAll);
     CSlot& SlotOf(std::int64_t nIndex) { return m_slots[nIndex % m_slots.size()]; }
 
     const CSolveOptions& m_options;
     CProgress& m_progress;
     SolveOne m_solve;
     PrintOne m_print;
-    const std::int64_t m_nShare; // a thread takes this share of the puzzles waiting
     std::mutex m_mutex;
-    std::condition_variable m_added;   // a puzzle to take, or the end
-    std::condition_variable m_done;    // a result, or the end
-    std::condition_variable m_printed; // a slot free again
+    std::condition_variable m_added;   // a group to take, or the end
+    std::condition_variable m_done;    // the result the writer waits for, or the end
+    std::condition_variable m_printed; // half the ring free again
     std::vector<CSlot> m_slots;
-    std::int64_t m_nAdded = 0;   // puzzles handed on
-    std::int64_t m_nTaken = 0;   // taken by a thread to solve
-    std::int64_t m_nPrinted = 0; // and printed, in order
-    bool m_bEnded = false;       // no puzzle follows
-    bool m_bStopped = false;     // Ctrl+C: nothing more is printed
+    // Each count is written by one thread: the reader, the threads (under the lock) and the
+    // writer; the others only read it. A slot is the reader's until it is added, a thread's
+    // from when it is taken until it is done, and the writer's until it is printed.
+    std::atomic<std::int64_t> m_nAdded{0};
+    std::atomic<std::int64_t> m_nTaken{0};
+    std::atomic<std::int64_t> m_nPrinted{0};
+    bool m_bEnded = false;               // no puzzle follows (under the lock)
+    std::atomic<bool> m_bStopped{false}; // Ctrl+C: nothing more is printed
     // Who waits, so that a thread is woken only when it has something to do: a wake-up costs
-    // more than a puzzle of an easy batch.
-    int m_nIdle = 0;
-    bool m_bReaderWaits = false;
-    bool m_bWriterWaits = false;
+    // more than an easy puzzle's search.
+    std::atomic<int> m_nIdle{0};
+    std::atomic<bool> m_bReaderWaits{false};
+    std::atomic<bool> m_bWriterWaits{false};
     std::vector<std::thread> m_workers;
     std::thread m_writer;
 };
