@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
+#include "res/Version.h"
 
 namespace cli {
 
@@ -38,6 +39,7 @@ const char USAGE[] =
     "  list           prints the running Nonagrids, the first started first: the Windows\n"
     "                 process id that --pid takes, and when the process started.\n"
     "  --help         prints this text.\n"
+    "  --version      prints the program's version.\n"
     "type and solve refuse while Nonagrid shows a box (About, Info, a message), which a user\n"
     "would have to close first, and type while a solve runs, whose next step would write over\n"
     "the cells. Telling a running solve takes up to half a second.\n"
@@ -50,6 +52,8 @@ const char USAGE[] =
     "  3  solve --wait, wait: \"No solution was found\"\n"
     "  4  Nonagrid did not answer within 5 seconds\n"
     "  5  nonagrid-remote itself failed (for instance, Windows refused it the Nonagrid process)\n";
+
+const char VERSION[] = "nonagrid-remote " NONAGRID_VERSION_DOTTED "\n";
 
 namespace {
 
@@ -135,6 +139,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CRemoteCommand& comm
         const std::string& strWord = args[i];
         if (strWord == "--help" || strWord == "-h") {
             command.nVerb = Verb::Help;
+            return true;
+        }
+        if (strWord == "--version") {
+            command.nVerb = Verb::Version;
             return true;
         }
         if (strWord == "--pid") {

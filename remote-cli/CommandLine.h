@@ -8,7 +8,7 @@
 
 namespace cli {
 
-enum class Verb { Help, Check, Type, Read, Solve, Wait, List };
+enum class Verb { Help, Version, Check, Type, Read, Solve, Wait, List };
 
 struct CRemoteCommand {
     Verb nVerb = Verb::Help;
@@ -19,8 +19,9 @@ struct CRemoteCommand {
     DWORD dwPid = 0;       // the Nonagrid process to drive, 0 for the first one started
 };
 
-// The text of --help.
+// The texts of --help and --version.
 extern const char USAGE[];
+extern const char VERSION[];
 
 // Reads the arguments (UTF-8, without the program's name) into command; false and what is
 // wrong in strError when they make no command.

@@ -114,6 +114,10 @@ int Run() {
         PrintOut(USAGE);
         return EXIT_DONE;
     }
+    if (command.nVerb == Verb::Version) {
+        PrintOut(VERSION);
+        return EXIT_DONE;
+    }
     if (command.nVerb == Verb::List) {
         return RunList();
     }

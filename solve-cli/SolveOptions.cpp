@@ -1,5 +1,7 @@
 #include "SolveOptions.h"
 
+#include "res/Version.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -48,12 +50,15 @@ const char USAGE[] =
     "  --format csv   prints comma-separated values with a header line instead; with --trace\n"
     "                 the steps alone (the exit code tells the outcome).\n"
     "  --help         prints this text.\n"
+    "  --version      prints the program's version.\n"
     "\n"
     "Exit codes (the first that applies):\n"
     "  1  a bad puzzle, file or command line, or results that could not all be written\n"
     "  2  a run was cut short by --max-steps\n"
     "  3  a puzzle has no solution\n"
     "  0  every puzzle was solved\n";
+
+const char VERSION[] = "nonagrid-solve " NONAGRID_VERSION_DOTTED "\n";
 
 namespace {
 
@@ -101,9 +106,10 @@ const char* OptionValue(const char* pszName, int argc, const char* const* argv, 
 bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& options,
                 std::string& strError) {
     const std::string strArg = argv[i];
-    bool* const apFlags[] = {&options.bHelp, &options.bTrace, &options.bGrids, &options.bSummary};
-    const char* const apszFlags[] = {"--help", "--trace", "--grids", "--summary"};
-    for (int f = 0; f < 4; ++f) {
+    bool* const apFlags[] = {&options.bHelp, &options.bVersion, &options.bTrace, &options.bGrids,
+                             &options.bSummary};
+    const char* const apszFlags[] = {"--help", "--version", "--trace", "--grids", "--summary"};
+    for (int f = 0; f < 5; ++f) {
         if (strArg == apszFlags[f]) {
             *apFlags[f] = true;
             return true;
@@ -145,7 +151,7 @@ bool ParseSolveOptions(int argc, const char* const* argv, CSolveOptions& options
             options.puzzles.push_back(pszArg);
         }
     }
-    if (options.bHelp) {
+    if (options.bHelp || options.bVersion) {
         return true;
     }
     if (options.bGrids && !options.bTrace) {

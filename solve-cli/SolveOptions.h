@@ -11,6 +11,7 @@ enum class Format { Text, Csv };
 
 struct CSolveOptions {
     bool bHelp = false;
+    bool bVersion = false;
     bool bTrace = false;   // every step of each puzzle
     bool bGrids = false;   // with bTrace: the cells after each step
     bool bSummary = false; // the run's counts and time after its result
@@ -19,8 +20,9 @@ struct CSolveOptions {
     std::vector<std::string> puzzles; // puzzle texts, files, or "-" for standard input
 };
 
-// The text of --help.
+// The texts of --help and --version.
 extern const char USAGE[];
+extern const char VERSION[];
 
 // Reads argv[1..argc-1] into options; false and what is wrong in strError when they say
 // nothing that can be done.

@@ -68,6 +68,8 @@ int RunSolve(int argc, const char* const* argv, std::FILE* pIn, std::FILE* pOut,
     RunEnd nWorst = RunEnd::Solved;
     if (options.bHelp) {
         out.Write(USAGE);
+    } else if (options.bVersion) {
+        out.Write(VERSION);
     } else {
         nWorst = SolveAll(options, pIn, out);
     }

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What several of the project's scripts share, sourced by them once they know the project's
 # root: . "$root/tools/lib.sh". It only defines functions: it sets no shell option and runs
-# nothing.
+# nothing. The Debian package installs it, with tools/wine-prefix, for its launchers.
 
 # usage [STATUS]: prints the header comment of the script that sources this ($0), from its second
 # line up to its first line that is not a comment, without the leading "# ". Without STATUS it
@@ -72,3 +72,44 @@ check_out() {
 # windows_path PATH: the name under which a program under Wine finds the absolute Unix path PATH.
 # Wine maps the whole Unix file system to drive Z: (/tmp/a becomes Z:\tmp\a).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# start_xvfb: starts Xvfb on a display number that no other X server holds, exports DISPLAY
+# and sets xvfb_pid, which the caller stops (kill, wait); messages name the caller by $me. Xvfb chooses the number itself
+# (-displayfd) by binding its sockets, the abstract one included: a server of another container
+# or chroot that shares this network holds that socket while its lock file and socket file are
+# out of sight, and two runs starting at once cannot take the same number. Xvfb writes the
+# number once it accepts connections. One that fails, or is not ready within 10 s, ends the run
+# with its own words.
+start_xvfb() {
+    command -v Xvfb >/dev/null || { echo "$me: Xvfb is not installed (Debian's package xvfb)" >&2; exit 1; }
+    local log=${TMPDIR:-/tmp}/nonagrid-xvfb.$$.log number=${TMPDIR:-/tmp}/nonagrid-xvfb.$$.display _
+    : >"$number"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        grep -q '^[0-9][0-9]*$' "$number" && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if grep -q '^[0-9][0-9]*$' "$number" && kill -0 "$xvfb_pid" 2>/dev/null; then
+        DISPLAY=:$(cat "$number")
+        export DISPLAY
+        rm -f "$log" "$number"
+        return
+    fi
+    if kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "$me: Xvfb was not ready within 10 s; it said:" >&2
+    else
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+        echo "$me: Xvfb could not start; it said:" >&2
+    fi
+    cat "$log" >&2
+    rm -f "$log" "$number"
+    exit 1
+}
+
+# prefix_ready_mark PREFIX: the file that tells a Wine prefix tools/wine-prefix has finished
+# making (and of its current settings: a new setting changes the number, and the prefix is made
+# anew).
+prefix_ready_mark() { printf '%s/.nonagrid-ready-3' "$1"; }

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"CutShortOverNoSolution", {"--max-steps", "3", "@dead-cell", "@worked-example"}, 2},
         ExitCase{"RepeatedDigitOverNoSolution", {"@dead-cell", "@repeat-in-row"}, 1},
         ExitCase{"BadTextOverCutShort", {"--max-steps", "3", "@worked-example", "4.8"}, 1},
-        ExitCase{"Help", {"--help"}, 0}));
+        ExitCase{"Help", {"--help"}, 0},
+        ExitCase{"Version", {"--version"}, 0}));
 INSTANTIATE_TEST_SUITE_P(
     Usage, ExitCode,
     testing::Values(
