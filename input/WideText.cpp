@@ -43,4 +43,19 @@ std::vector<std::string> CommandArguments() {
     return args;
 }
 
+std::string SystemMessage(DWORD dwError) {
+    wchar_t* pszText = nullptr;
+    const DWORD dwLength = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, dwError, 0, reinterpret_cast<wchar_t*>(&pszText), 0, nullptr);
+    std::wstring strText = dwLength != 0 ? std::wstring(pszText, dwLength) : std::wstring();
+    ::LocalFree(pszText);
+    while (!strText.empty() && (strText.back() == L'.' || strText.back() == L'\r' ||
+                                strText.back() == L'\n' || strText.back() == L' ')) {
+        strText.pop_back();
+    }
+    const std::string strCode = "error " + std::to_string(dwError);
+    return strText.empty() ? strCode : Narrow(strText) + " (" + strCode + ")";
+}
+
 } // namespace input

@@ -14,4 +14,8 @@ std::string Narrow(const std::wstring& strWide);
 // line, so that a name outside the ANSI code page arrives whole rather than best-fitted.
 std::vector<std::string> CommandArguments();
 
+// The system's own words for an error (GetLastError's code), without their full stop and line
+// end, and the code: "Disk full (error 112)".
+std::string SystemMessage(unsigned long dwError);
+
 } // namespace input

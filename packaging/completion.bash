@@ -11,15 +11,16 @@ _nonagrid() {
 _nonagrid_remote() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]} verb='' word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-        case $word in check | type | read | solve | wait | list) verb=$word; break ;; esac
+        case $word in check | type | read | solve | wait | close | list) verb=$word; break ;; esac
     done
     local words
     if [ "$prev" = --pid ]; then
         return # a process id, as nonagrid-remote list prints them
     fi
     case $verb in
-    '') words='check type read solve wait list --pid --help --version' ;;
-    solve) words='slow medium fast --wait --restart' ;;
+    '') words='check type read solve wait close list --pid --help --version' ;;
+    solve) words='slow medium fast --wait --close --restart' ;;
+    wait) words='--close' ;;
     check | type)
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return

@@ -22,20 +22,27 @@ const char USAGE[] =
     "                 reads as a puzzle text is one, whatever file has that name (.\\NAME is the\n"
     "                 file); anything else is the exact name of a file, which must be a regular\n"
     "                 one (a folder, a device such as COM1 or aux.txt, or a pipe is refused). A\n"
-    "                 puzzle that does not read is refused and no cell is touched.\n"
+    "                 puzzle that does not read is refused and no cell is touched. Only the\n"
+    "                 cells that show another text are written; if Nonagrid stops answering\n"
+    "                 part-way, it says how many it changed.\n"
     "  check PUZZLE   reads the puzzle as type does and prints it as one line, touching no\n"
     "                 window (no Nonagrid needs to run).\n"
     "  read           prints the cells as one line of 81 ('1' to '9' for a cell that shows that\n"
     "                 digit, '.' for a blank one, '?' for any other text), then the position of\n"
     "                 the progress bar, then the text of each open message box, one a line.\n"
-    "  solve [slow|medium|fast] [--wait] [--restart]\n"
+    "  solve [slow|medium|fast] [--wait [--close]] [--restart]\n"
     "                 checks the speed if one is given and clicks \"Solve it!\". With --wait it\n"
     "                 waits for the outcome and prints the message and the final cells as read\n"
-    "                 does; a box that opens later (the \"Hide Solution\" hint, an error) is left\n"
-    "                 to the user. While a solve runs it refuses, as \"Solve it!\" would restart\n"
-    "                 that solve from the cells as they stand; --restart clicks anyway.\n"
-    "  wait           waits for the running solve's outcome and prints it as solve --wait does,\n"
+    "                 does, and with --close then presses OK on the outcome's box; a box that\n"
+    "                 opens later (the \"Hide Solution\" hint, an error) is left to the user.\n"
+    "                 Without --wait it prints nothing, however soon the solve ends. While a\n"
+    "                 solve runs it refuses, as \"Solve it!\" would restart that solve from the\n"
+    "                 cells as they stand; --restart clicks anyway.\n"
+    "  wait [--close] waits for the running solve's outcome and prints it as solve --wait does,\n"
     "                 without clicking; with no solve running, an outcome box that is open.\n"
+    "  close          presses OK on each message box Nonagrid shows, the outcome of a solve\n"
+    "                 first, and prints the text of each it closed, one a line. The About and\n"
+    "                 Info boxes are left to the user (it says so), and so are other programs'.\n"
     "  list           prints the running Nonagrids, the first started first: the Windows\n"
     "                 process id that --pid takes, and when the process started.\n"
     "  --help         prints this text.\n"
@@ -47,7 +54,8 @@ const char USAGE[] =
     "Exit codes:\n"
     "  0  done (solve --wait, wait: \"Puzzle is Solved\")\n"
     "  1  refused: a bad command or puzzle, a box open or a solve running, or Nonagrid refused\n"
-    "     the solve (its error text is printed)\n"
+    "     the solve (its error text is printed); or what it had to print could not be\n"
+    "     written (a full disk, a closed output), whatever it did besides\n"
     "  2  no Nonagrid window was found, or it closed\n"
     "  3  solve --wait, wait: \"No solution was found\"\n"
     "  4  Nonagrid did not answer within 5 seconds\n"
@@ -87,7 +95,8 @@ bool ReadVerb(const std::string& strWord, Verb& nVerb) {
         const char* pszWord;
         Verb nVerb;
     } s_verbs[] = {{"check", Verb::Check}, {"type", Verb::Type}, {"read", Verb::Read},
-                   {"solve", Verb::Solve}, {"wait", Verb::Wait}, {"list", Verb::List}};
+                   {"solve", Verb::Solve}, {"wait", Verb::Wait}, {"close", Verb::Close},
+                   {"list", Verb::List}};
     for (const auto& verb : s_verbs) {
         if (strWord == verb.pszWord) {
             nVerb = verb.nVerb;
@@ -122,7 +131,12 @@ bool ReadOperand(const std::string& strWord, CRemoteCommand& command, bool& bHav
         if (strWord == "--restart") {
             return SetOnce(command.bRestart);
         }
+        if (strWord == "--close") {
+            return SetOnce(command.bClose);
+        }
         return command.nSpeedId == 0 && ReadSpeed(strWord, command.nSpeedId);
+    case Verb::Wait:
+        return strWord == "--close" && SetOnce(command.bClose);
     default:
         return false;
     }
@@ -176,6 +190,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CRemoteCommand& comm
     }
     if ((command.nVerb == Verb::Check || command.nVerb == Verb::Type) && !bHavePuzzle) {
         strError = "no puzzle given";
+        return false;
+    }
+    if (command.nVerb == Verb::Solve && command.bClose && !command.bWait) {
+        strError = "--close closes the outcome that --wait waits for: give --wait too";
         return false;
     }
     return true;

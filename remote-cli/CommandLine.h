@@ -8,7 +8,7 @@
 
 namespace cli {
 
-enum class Verb { Help, Version, Check, Type, Read, Solve, Wait, List };
+enum class Verb { Help, Version, Check, Type, Read, Solve, Wait, Close, List };
 
 struct CRemoteCommand {
     Verb nVerb = Verb::Help;
@@ -16,6 +16,7 @@ struct CRemoteCommand {
     int nSpeedId = 0;      // Solve: the speed button to check, 0 to keep the one checked
     bool bWait = false;    // Solve: wait for the outcome
     bool bRestart = false; // Solve: click even while a solve runs, which restarts it
+    bool bClose = false;   // Solve with bWait, and Wait: close the outcome box waited for
     DWORD dwPid = 0;       // the Nonagrid process to drive, 0 for the first one started
 };
 

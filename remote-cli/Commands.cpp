@@ -47,6 +47,12 @@ bool IsOutcome(const std::string& strText) {
     return strText == remote::SOLVED_TEXT || strText == remote::NO_SOLUTION_TEXT;
 }
 
+// A message box as it was read.
+struct CShownMessage {
+    HWND hBox; // null for none
+    std::string strText;
+};
+
 // A solve may take a step between two of the 81 reads: the cells count once two reads in a
 // row agree. Under a fast solve they may never agree; then the last read is taken, and said so.
 CellTexts SteadyCells(const CNonagridSession& session) {
@@ -72,14 +78,18 @@ bool IsSpeedChecked(const CNonagridSession& session) {
     return false;
 }
 
+// A message box has the main window's caption; the About and Info boxes have their own.
+bool IsMessageBox(HWND hBox) {
+    return remote::CaptionOf(hBox) == remote::MAIN_CAPTION;
+}
+
 // How the user knows the box: a message box by its text, the others by their caption.
 std::string BoxName(HWND hBox) {
-    const std::string strCaption = remote::CaptionOf(hBox);
     std::string strText;
-    if (strCaption == remote::MAIN_CAPTION && ReadBox(hBox, strText)) {
+    if (IsMessageBox(hBox) && ReadBox(hBox, strText)) {
         return "the message \"" + strText + "\"";
     }
-    return "the box \"" + strCaption + "\"";
+    return "the box \"" + remote::CaptionOf(hBox) + "\"";
 }
 
 // A box the user would have to close before clicking in the main window: the About and Info
@@ -90,20 +100,24 @@ bool RefusedForBox(const CNonagridSession& session, const char* pszWhat) {
     if (boxes.empty()) {
         return false;
     }
-    PrintError(std::string("Nonagrid shows ") + BoxName(boxes.front()) + ": close it first, then " +
-               pszWhat + " again");
+    const char* pszHow = IsMessageBox(boxes.front()) ? " (nonagrid-remote close does)" : "";
+    PrintError("Nonagrid shows " + BoxName(boxes.front()) + ": close it first" + pszHow +
+               ", then " + pszWhat + " again");
     return true;
 }
 
-int ReportOutcome(const CNonagridSession& session, const std::string& strOutcome) {
-    PrintOut(strOutcome + "\n" + GridLine(SteadyCells(session)) + "\n");
-    return strOutcome == remote::SOLVED_TEXT ? EXIT_DONE : EXIT_NO_SOLUTION;
+int ReportOutcome(const CNonagridSession& session, const CShownMessage& outcome, bool bClose) {
+    PrintOut(outcome.strText + "\n" + GridLine(SteadyCells(session)) + "\n");
+    if (bClose) {
+        session.CloseBox(outcome.hBox);
+    }
+    return outcome.strText == remote::SOLVED_TEXT ? EXIT_DONE : EXIT_NO_SOLUTION;
 }
 
 // Waits as long as the solve takes for an outcome box that is not among those seen before;
 // any other box (the hint, an error of the user's own click) is the user's to close. Fails as
 // soon as the window stops answering or goes.
-std::string WaitForOutcome(const CNonagridSession& session, std::vector<HWND> seen) {
+CShownMessage WaitForOutcome(const CNonagridSession& session, std::vector<HWND> seen) {
     for (;;) {
         for (HWND hBox : session.MessageBoxes()) {
             std::string strText;
@@ -112,7 +126,7 @@ std::string WaitForOutcome(const CNonagridSession& session, std::vector<HWND> se
                 continue;
             }
             if (IsOutcome(strText)) {
-                return strText;
+                return {hBox, strText};
             }
             seen.push_back(hBox);
         }
@@ -121,31 +135,46 @@ std::string WaitForOutcome(const CNonagridSession& session, std::vector<HWND> se
     }
 }
 
-// An outcome box among these, or "".
-std::string OutcomeAmong(const std::vector<HWND>& boxes) {
+// An outcome box among these; its hBox is null when there is none.
+CShownMessage OutcomeAmong(const std::vector<HWND>& boxes) {
     for (HWND hBox : boxes) {
         std::string strText;
         if (ReadBox(hBox, strText) && IsOutcome(strText)) {
-            return strText;
+            return {hBox, strText};
         }
     }
-    return std::string();
+    return {nullptr, std::string()};
 }
 
-// After "Solve it!": the error box of a check that refused the puzzle, which opens before the
-// click's handler returns (1), an outcome box of a solve that ended at once (0 or 3), or -1 for
-// neither.
-int AnswerToClick(const CNonagridSession& session, const std::vector<HWND>& boxes) {
+// After "Solve it!": whether an error box says that the check refused the puzzle; it opens
+// before the click's handler returns. Its text is printed.
+bool RefusedByCheck(const std::vector<HWND>& boxes) {
     for (HWND hBox : boxes) {
         std::string strText;
         bool bIcon = false;
         if (ReadBox(hBox, strText, &bIcon) && bIcon) {
             PrintOut(strText + "\n");
-            return EXIT_REFUSED;
+            return true;
         }
     }
-    const std::string strOutcome = OutcomeAmong(boxes);
-    return strOutcome.empty() ? -1 : ReportOutcome(session, strOutcome);
+    return false;
+}
+
+// Where a type that had to stop left the cells: toChange are the cells it was to change, in
+// the order it wrote them, and the first nChanged of them answered. The one it was writing
+// when it stopped may change yet, when the window gets to the message.
+std::string TypeCutOff(const std::vector<int>& toChange, size_t nChanged) {
+    const int k = toChange[nChanged];
+    std::string strText = "type stopped part-way: it changed " + std::to_string(nChanged) +
+                          " of the " + std::to_string(toChange.size()) + " cells to change; row " +
+                          std::to_string(k / GRID_SIDE + 1) + ", column " +
+                          std::to_string(k % GRID_SIDE + 1) +
+                          " may yet change when Nonagrid answers";
+    const size_t nUntouched = toChange.size() - nChanged - 1;
+    if (nUntouched > 0) {
+        strText += ", and the other " + std::to_string(nUntouched) + " show what they showed";
+    }
+    return strText;
 }
 
 std::string StartTimeText(const FILETIME& started) {
@@ -173,7 +202,28 @@ int RunType(const CNonagridSession& session, const Grid& grid) {
                    "wait for its outcome (nonagrid-remote wait), then type again");
         return EXIT_REFUSED;
     }
-    session.Type(grid);
+    // Only the cells that show another text, so that the count of those written is the count
+    // of those changed.
+    const CellTexts wanted = remote::TextsOf(grid);
+    const CellTexts shown = session.Cells();
+    std::vector<int> toChange;
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        if (shown[k] != wanted[k]) {
+            toChange.push_back(k);
+        }
+    }
+    size_t nChanged = 0;
+    try {
+        for (; nChanged < toChange.size(); ++nChanged) {
+            remote::SetTextOf(session.Cell(toChange[nChanged]), wanted[toChange[nChanged]]);
+        }
+    } catch (const remote::CRemoteError& error) {
+        const int nExitCode = ReportFault(error, session.Main().GetHwnd());
+        if (nExitCode != EXIT_NO_WINDOW) {
+            PrintError(TypeCutOff(toChange, nChanged));
+        }
+        return nExitCode;
+    }
     session.Settle();
     return EXIT_DONE;
 }
@@ -191,7 +241,7 @@ int RunRead(const CNonagridSession& session) {
     return EXIT_DONE;
 }
 
-int RunSolve(const CNonagridSession& session, int nSpeedId, bool bWait, bool bRestart) {
+int RunSolve(const CNonagridSession& session, const CSolveOptions& options) {
     std::vector<HWND> answers;
     {
         // Until the click has been handled, so that a second remote sees this solve running.
@@ -199,16 +249,16 @@ int RunSolve(const CNonagridSession& session, int nSpeedId, bool bWait, bool bRe
         if (RefusedForBox(session, "solve")) {
             return EXIT_REFUSED;
         }
-        if (!bRestart && session.IsSolving()) {
+        if (!options.bRestart && session.IsSolving()) {
             PrintError("a solve is running: \"Solve it!\" now would restart it from the cells "
                        "as they stand, its own tentative digits taken as givens. Wait for its "
                        "outcome (nonagrid-remote wait), or restart it so (solve --restart)");
             return EXIT_REFUSED;
         }
-        if (nSpeedId != 0) {
-            session.SelectSpeed(nSpeedId);
+        if (options.nSpeedId != 0) {
+            session.SelectSpeed(options.nSpeedId);
         }
-        if (bWait && !IsSpeedChecked(session)) {
+        if (options.bWait && !IsSpeedChecked(session)) {
             PrintError("no speed is checked, so the solve would not step: give slow, medium or "
                        "fast");
             return EXIT_REFUSED;
@@ -218,28 +268,58 @@ int RunSolve(const CNonagridSession& session, int nSpeedId, bool bWait, bool bRe
         // No box was open before the click: any there now answers it.
         answers = session.MessageBoxes(true);
     }
-    const int nAnswer = AnswerToClick(session, answers);
-    if (nAnswer >= 0) {
-        return nAnswer;
+    if (RefusedByCheck(answers)) {
+        return EXIT_REFUSED;
     }
-    if (!bWait) {
+    // The solve has started; how soon it ends is no concern of a solve that does not wait.
+    if (!options.bWait) {
         return EXIT_DONE;
     }
-    return ReportOutcome(session, WaitForOutcome(session, answers));
+    CShownMessage outcome = OutcomeAmong(answers);
+    if (outcome.hBox == nullptr) {
+        outcome = WaitForOutcome(session, answers);
+    }
+    return ReportOutcome(session, outcome, options.bClose);
 }
 
-int RunWait(const CNonagridSession& session) {
+int RunWait(const CNonagridSession& session, bool bClose) {
     // Listed before the watch, so that an outcome that comes during it counts as new.
     const std::vector<HWND> before = session.MessageBoxes(true);
     if (session.IsSolving()) {
-        return ReportOutcome(session, WaitForOutcome(session, before));
+        return ReportOutcome(session, WaitForOutcome(session, before), bClose);
     }
-    const std::string strOutcome = OutcomeAmong(before);
-    if (!strOutcome.empty()) {
-        return ReportOutcome(session, strOutcome);
+    const CShownMessage outcome = OutcomeAmong(before);
+    if (outcome.hBox != nullptr) {
+        return ReportOutcome(session, outcome, bClose);
     }
     PrintError("no solve is running and no outcome is shown: nothing to wait for");
     return EXIT_REFUSED;
+}
+
+int RunClose(const CNonagridSession& session) {
+    const remote::CDriverTurn turn(session.Lock());
+    std::vector<CShownMessage> shown;
+    for (HWND hBox : session.MessageBoxes(true)) {
+        std::string strText;
+        if (ReadBox(hBox, strText)) {
+            shown.push_back({hBox, strText});
+        }
+    }
+    // The outcome first, as a script that solved reads it first.
+    std::stable_partition(shown.begin(), shown.end(),
+                          [](const CShownMessage& box) { return IsOutcome(box.strText); });
+    for (const CShownMessage& box : shown) {
+        if (session.CloseBox(box.hBox)) {
+            PrintOut(box.strText + "\n");
+        }
+    }
+    for (HWND hBox : session.Boxes(true)) {
+        if (IsMessageBox(hBox)) {
+            continue; // closed above (a box under another goes once that one has), or new
+        }
+        PrintError("Nonagrid still shows " + BoxName(hBox) + ", which close leaves to the user");
+    }
+    return EXIT_DONE;
 }
 
 int RunList() {
@@ -250,6 +330,19 @@ int RunList() {
     }
     PrintOut(strOut);
     return EXIT_DONE;
+}
+
+int ReportFault(const remote::CRemoteError& error, HWND hMain) {
+    if (!::IsWindow(hMain)) {
+        PrintError("the Nonagrid window closed");
+        return EXIT_NO_WINDOW;
+    }
+    if (error.Fault() == remote::RemoteFault::NoAnswer) {
+        PrintError("Nonagrid did not answer within 5 seconds (" + std::string(error.what()) + ")");
+        return EXIT_NOT_ANSWERING;
+    }
+    PrintError("failed: " + std::string(error.what()));
+    return EXIT_REMOTE_FAULT;
 }
 
 } // namespace cli

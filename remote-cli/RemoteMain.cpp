@@ -46,16 +46,17 @@ int RunCommand(const CRemoteCommand& command, const remote::CNonagridSession& se
     case Verb::Type:
         return RunType(session, grid);
     case Verb::Solve:
-        return RunSolve(session, command.nSpeedId, command.bWait, command.bRestart);
+        return RunSolve(session,
+                        {command.nSpeedId, command.bWait, command.bRestart, command.bClose});
     case Verb::Wait:
-        return RunWait(session);
+        return RunWait(session, command.bClose);
+    case Verb::Close:
+        return RunClose(session);
     default:
         return RunRead(session);
     }
 }
 
-// Each fault its own exit code: the window gone, the window not answering, or the remote's
-// own failure (a call the system refused it, a wait that went wrong).
 int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
     DWORD dwPid = 0;
     const HWND hMain = FindWindowToDrive(command.dwPid, dwPid);
@@ -66,17 +67,7 @@ int RunOnWindow(const CRemoteCommand& command, const Grid& grid) {
         const remote::CNonagridSession session(dwPid, hMain);
         return RunCommand(command, session, grid);
     } catch (const remote::CRemoteError& error) {
-        if (!::IsWindow(hMain)) {
-            PrintError("the Nonagrid window closed");
-            return EXIT_NO_WINDOW;
-        }
-        if (error.Fault() == remote::RemoteFault::NoAnswer) {
-            PrintError("Nonagrid did not answer within 5 seconds (" + std::string(error.what()) +
-                       ")");
-            return EXIT_NOT_ANSWERING;
-        }
-        PrintError("failed: " + std::string(error.what()));
-        return EXIT_REMOTE_FAULT;
+        return ReportFault(error, hMain);
     }
 }
 
@@ -134,11 +125,9 @@ int Run() {
     return RunOnWindow(command, grid);
 }
 
-} // namespace
-
 // Nothing leaves by an exception: an uncaught one would end in abort(), whose exit code 3
 // reads as "No solution was found".
-int main() {
+int RunCaught() {
     try {
         return Run();
     } catch (const std::exception& error) {
@@ -147,4 +136,18 @@ int main() {
         PrintError("failed: an unknown exception");
     }
     return EXIT_REMOTE_FAULT;
+}
+
+} // namespace
+
+// Whatever the command did, a script that lost part of what it printed must not read the exit
+// code as the whole story.
+int main() {
+    const int nExitCode = RunCaught();
+    std::string strReason;
+    if (WriteFailed(strReason)) {
+        PrintError("the results could not be written: " + strReason);
+        return EXIT_REFUSED;
+    }
+    return nExitCode;
 }

@@ -157,10 +157,18 @@ CMessageSeen CNonagridSession::WaitForMessage(DWORD dwTimeoutMs) const {
     return ReadMessageBox(WaitForMessageBox(dwTimeoutMs));
 }
 
-void CNonagridSession::CloseBox(HWND hBox) const {
-    PostTo(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+bool CNonagridSession::CloseBox(HWND hBox) const {
+    try {
+        PostTo(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+    } catch (const CRemoteError&) {
+        if (::IsWindow(hBox)) {
+            throw;
+        }
+        return false;
+    }
     m_app.WaitUntilGone(hBox);
     Settle();
+    return true;
 }
 
 } // namespace remote

@@ -37,8 +37,14 @@ struct CPipe {
         ::SetHandleInformation(hRead, HANDLE_FLAG_INHERIT, 0);
     }
     ~CPipe() {
-        ::CloseHandle(hRead);
+        CloseReadEnd();
         CloseWriteEnd();
+    }
+    void CloseReadEnd() {
+        if (hRead != nullptr) {
+            ::CloseHandle(hRead);
+            hRead = nullptr;
+        }
     }
     void CloseWriteEnd() {
         if (hWrite != nullptr) {
@@ -49,6 +55,9 @@ struct CPipe {
     std::string ReadAll() {
         CloseWriteEnd();
         std::string strText;
+        if (hRead == nullptr) {
+            return strText;
+        }
         char szChunk[4096];
         DWORD dwRead = 0;
         while (::ReadFile(hRead, szChunk, sizeof szChunk, &dwRead, nullptr) && dwRead > 0) {
@@ -65,6 +74,18 @@ struct CPipe {
     }
 };
 
+// The full device of the Unix side, opened for the child to inherit.
+HANDLE OpenFullDevice() {
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    const HANDLE hFull =
+        ::CreateFileW(L"Z:\\dev\\full", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFull == INVALID_HANDLE_VALUE) {
+        Fail("expected to open Z:\\dev\\full, saw error " + std::to_string(::GetLastError()));
+    }
+    return hFull;
+}
+
 } // namespace
 
 std::wstring Widen(const std::string& strUtf8) {
@@ -80,7 +101,7 @@ struct CRemoteProcess::CPipes {
     CPipe err;
 };
 
-CRemoteProcess::CRemoteProcess(const std::vector<std::string>& args)
+CRemoteProcess::CRemoteProcess(const std::vector<std::string>& args, StdOut nOut)
     : m_pPipes(std::make_unique<CPipes>()),
       m_process{},
       m_strCommandLine(Quoted(NONAGRID_REMOTE_EXE)) {
@@ -94,10 +115,30 @@ CRemoteProcess::CRemoteProcess(const std::vector<std::string>& args)
     startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = m_pPipes->out.hWrite;
     startup.hStdError = m_pPipes->err.hWrite;
-    if (!::CreateProcessW(Widen(NONAGRID_REMOTE_EXE).c_str(), &strWide[0], nullptr, nullptr, TRUE,
-                          0, nullptr, nullptr, &startup, &m_process)) {
-        Fail("expected to start " + m_strCommandLine + ", saw error " +
-             std::to_string(::GetLastError()));
+    HANDLE hFull = nullptr;
+    switch (nOut) {
+    case StdOut::Pipe:
+        break;
+    case StdOut::FullDevice:
+        hFull = OpenFullDevice();
+        startup.hStdOutput = hFull;
+        break;
+    case StdOut::Closed:
+        startup.hStdOutput = nullptr;
+        break;
+    case StdOut::PipeWithoutReader:
+        m_pPipes->out.CloseReadEnd();
+        break;
+    }
+    const BOOL bStarted =
+        ::CreateProcessW(Widen(NONAGRID_REMOTE_EXE).c_str(), &strWide[0], nullptr, nullptr, TRUE, 0,
+                         nullptr, nullptr, &startup, &m_process);
+    const DWORD dwError = ::GetLastError();
+    if (hFull != nullptr) {
+        ::CloseHandle(hFull);
+    }
+    if (!bStarted) {
+        Fail("expected to start " + m_strCommandLine + ", saw error " + std::to_string(dwError));
     }
     ::CloseHandle(m_process.hThread);
     // Only the child writes to the pipes now, so that reading them ends when it does.
@@ -123,8 +164,8 @@ CRemoteRun CRemoteProcess::Finish() {
     return {dwExitCode, m_pPipes->out.ReadAll(), m_pPipes->err.ReadAll()};
 }
 
-CRemoteRun RunRemote(const std::vector<std::string>& args) {
-    return CRemoteProcess(args).Finish();
+CRemoteRun RunRemote(const std::vector<std::string>& args, StdOut nOut) {
+    return CRemoteProcess(args, nOut).Finish();
 }
 
 std::string Describe(const CRemoteRun& run) {

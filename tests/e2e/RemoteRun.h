@@ -19,12 +19,17 @@ struct CRemoteRun {
     std::string strErr;
 };
 
+// Where the remote's standard output goes: a pipe that the test reads, or somewhere a user's
+// redirection may send it that takes nothing: a full device (Z:\dev\full), no handle at all,
+// or a pipe whose reader has gone.
+enum class StdOut { Pipe, FullDevice, Closed, PipeWithoutReader };
+
 // nonagrid-remote.exe started with these arguments (UTF-8, each quoted, passed on as the
 // wide command line a prompt gives), so that several can run at once.
 class CRemoteProcess {
 public:
     // Fails if it cannot be started.
-    explicit CRemoteProcess(const std::vector<std::string>& args);
+    explicit CRemoteProcess(const std::vector<std::string>& args, StdOut nOut = StdOut::Pipe);
     ~CRemoteProcess();
     CRemoteProcess(const CRemoteProcess&) = delete;
     CRemoteProcess& operator=(const CRemoteProcess&) = delete;
@@ -40,7 +45,7 @@ private:
 };
 
 // Runs nonagrid-remote.exe with these arguments and waits for it to end.
-CRemoteRun RunRemote(const std::vector<std::string>& args);
+CRemoteRun RunRemote(const std::vector<std::string>& args, StdOut nOut = StdOut::Pipe);
 
 // For a failure text: the exit code and both outputs.
 std::string Describe(const CRemoteRun& run);

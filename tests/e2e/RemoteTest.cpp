@@ -1,6 +1,8 @@
 // nonagrid-remote.exe on a running Nonagrid: puzzles typed in each format and read back, bad
 // puzzles refused without touching a cell, solves waited for, a running solve and an open box
-// left alone, two remotes at once, and the exit codes that tell a script what happened.
+// left alone, boxes closed for a script to go on, two remotes at once, output that is lost,
+// and the exit codes that tell a script what happened.
+#include "RemoteHooks.h"
 #include "RemoteRun.h"
 #include "SolvingTest.h"
 #include "tests/support/WorkedExampleGrid.h"
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace e2e {
@@ -119,6 +122,100 @@ DWORD WINAPI PaintOnItsOwnThread(LPVOID pParam) {
 bool Holds(const std::string& strText, const std::string& strPart) {
     return strText.find(strPart) != std::string::npos;
 }
+
+// A hook of remote_hooks.dll (RemoteHooks.cpp) on Nonagrid's one thread, removed with this
+// object.
+class CHookOnNonagrid {
+public:
+    CHookOnNonagrid(const CNonagridSession& session, int nType, const char* pszHook)
+        : m_hDll(::LoadLibraryA(NONAGRID_REMOTE_HOOKS_DLL)), m_hHook(nullptr) {
+        // Through void*: GetProcAddress names no signature of its own.
+        const auto pfnHook =
+            reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(::GetProcAddress(m_hDll, pszHook)));
+        if (pfnHook == nullptr) {
+            Fail(std::string("expected the hook ") + pszHook + " in " +
+                 Quote(NONAGRID_REMOTE_HOOKS_DLL) + ", saw error " +
+                 std::to_string(::GetLastError()));
+        }
+        const HWND hMain = session.Main().GetHwnd();
+        m_hHook =
+            ::SetWindowsHookExA(nType, pfnHook, m_hDll, ::GetWindowThreadProcessId(hMain, nullptr));
+        if (m_hHook == nullptr) {
+            Fail("expected a hook on the program's thread, saw error " +
+                 std::to_string(::GetLastError()));
+        }
+    }
+    ~CHookOnNonagrid() {
+        ::UnhookWindowsHookEx(m_hHook);
+        ::FreeLibrary(m_hDll);
+    }
+    CHookOnNonagrid(const CHookOnNonagrid&) = delete;
+    CHookOnNonagrid& operator=(const CHookOnNonagrid&) = delete;
+
+private:
+    HMODULE m_hDll;
+    HHOOK m_hHook;
+};
+
+DWORD WINAPI ShowForeignBox(LPVOID) {
+    ::MessageBoxA(nullptr, "Not Nonagrid's", MAIN_CAPTION, MB_OK);
+    return 0;
+}
+
+BOOL CALLBACK AddDialog(HWND hWnd, LPARAM lParam) {
+    if (ClassOf(hWnd) == "#32770" && ::IsWindowVisible(hWnd)) {
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    }
+    return TRUE;
+}
+
+// A message box of the test's own with Nonagrid's caption, which no driver of Nonagrid may
+// take for one of its boxes; closed with this object.
+class CForeignBox {
+public:
+    CForeignBox()
+        : m_hThread(::CreateThread(nullptr, 0, ShowForeignBox, nullptr, 0, &m_dwThreadId)) {
+        std::vector<HWND> boxes;
+        const bool bShown = WaitUntil([&] {
+            ::EnumThreadWindows(m_dwThreadId, AddDialog, reinterpret_cast<LPARAM>(&boxes));
+            return !boxes.empty();
+        });
+        m_hBox = bShown ? boxes.front() : nullptr;
+    }
+    ~CForeignBox() {
+        ::PostMessageA(m_hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        ::WaitForSingleObject(m_hThread, TIMEOUT_MS);
+        ::CloseHandle(m_hThread);
+    }
+    CForeignBox(const CForeignBox&) = delete;
+    CForeignBox& operator=(const CForeignBox&) = delete;
+
+    // Null if it never showed.
+    HWND Box() const { return m_hBox; }
+
+private:
+    DWORD m_dwThreadId = 0;
+    HANDLE m_hThread;
+    HWND m_hBox;
+};
+
+// The event that lets a thread held by StopAtTheMiddleCell go on; set with this object at the
+// latest.
+class CGoEvent {
+public:
+    CGoEvent() : m_hEvent(::CreateEventA(nullptr, TRUE, FALSE, GO_EVENT_NAME)) {}
+    ~CGoEvent() {
+        Set();
+        ::CloseHandle(m_hEvent);
+    }
+    CGoEvent(const CGoEvent&) = delete;
+    CGoEvent& operator=(const CGoEvent&) = delete;
+
+    void Set() const { ::SetEvent(m_hEvent); }
+
+private:
+    HANDLE m_hEvent;
+};
 
 } // namespace
 
@@ -487,7 +584,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenBoxCase{"TypeUnderAnErrorBox",
                     OpenBox::Error,
                     {"type", WORKED_GRID_LINE},
-                    "Nonagrid shows the message \"ERROR - Bad Cell Data in Spot [4] [4]\""}),
+                    "Nonagrid shows the message \"ERROR - Bad Cell Data in Spot [4] [4]\": close "
+                    "it first (nonagrid-remote close does), then type again"}),
     testing::PrintToStringParamName());
 
 // ---- Two remotes at once
@@ -556,7 +654,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "--pid needs a Windows process id, 1 to 4294967295 in digits 0 to 9 "
                         "(nonagrid-remote list shows them), not \"\xEF\xBC\x91\xEF\xBC\x92\""},
         CommandLineCase{"PidTwice", {"--pid", "1", "--pid", "2", "read"}, "--pid is given twice"},
-        CommandLineCase{"WaitTwice", {"solve", "--wait", "--wait"}, "unexpected \"--wait\""}),
+        CommandLineCase{"WaitTwice", {"solve", "--wait", "--wait"}, "unexpected \"--wait\""},
+        CommandLineCase{"CloseWithoutWait",
+                        {"solve", "fast", "--close"},
+                        "--close closes the outcome that --wait waits for: give --wait too"},
+        CommandLineCase{"CloseWithAnOperand", {"close", "--wait"}, "unexpected \"--wait\""}),
     testing::PrintToStringParamName());
 
 // check reads PUZZLE as type does, with no window needed.
@@ -606,6 +708,214 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Utf16WithALoneSurrogate", std::string(WORKED_UTF16).insert(10, "\x3D\xD8"),
                   "FILE", 1, "Lone UTF-16 surrogate (code unit 0xD83D) at line 1, column 5"}),
     testing::PrintToStringParamName());
+
+// ---- What a script needs to go on after a solve
+
+// Every dialog that Nonagrid makes from the start of the test on ignores all commands but OK:
+// a box that closes was closed by its OK.
+class RemoteClosing : public Remote {
+protected:
+    void SetUp() override {
+        Remote::SetUp();
+        m_pOnlyOk = std::make_unique<CHookOnNonagrid>(Session(), WH_CBT, "OnlyOkClosesBoxes");
+    }
+    void TearDown() override {
+        m_pOnlyOk.reset();
+        Remote::TearDown();
+    }
+
+private:
+    std::unique_ptr<CHookOnNonagrid> m_pOnlyOk;
+};
+
+TEST_F(RemoteClosing, ClosePressesOkOnEachMessageOfNonagridTheOutcomeFirst) {
+    Session().Type(Puzzle("worked-example"));
+    const CRemoteRun solve = RunRemote({"solve", "fast", "--wait"});
+    ASSERT_EQ(0u, solve.dwExitCode) << Describe(solve);
+    // The hint opens over the outcome, the topmost of the two.
+    Session().Click(IDC_HIDE_SOLUTION);
+    ASSERT_TRUE(WaitUntil([this] { return Session().MessageBoxes().size() == 2; }))
+        << Session().App().DescribeWindows();
+    const CForeignBox foreign;
+    ASSERT_NE(nullptr, foreign.Box());
+
+    const CRemoteRun close = RunRemote({"close"});
+    EXPECT_EQ(0u, close.dwExitCode) << Describe(close);
+    EXPECT_EQ(std::string(SOLVED_TEXT) + "\nTo display a Cell's value just click that Cell\n",
+              close.strOut);
+    EXPECT_EQ("", close.strErr);
+    EXPECT_EQ(std::vector<HWND>{}, Session().MessageBoxes(true))
+        << Session().App().DescribeWindows();
+    EXPECT_TRUE(::IsWindowVisible(foreign.Box())) << "another program's box was closed";
+
+    const CRemoteRun type = RunRemote({"type", WORKED_GRID_LINE});
+    EXPECT_EQ(0u, type.dwExitCode) << Describe(type);
+}
+
+struct CloseOptionCase {
+    const char* pszName;
+    const char* pszPuzzle;
+    bool bStartedByTheUser; // the solve runs before the remote is started
+    std::vector<std::string> args;
+    DWORD dwExitCode;
+    std::string strOut;
+};
+
+void PrintTo(const CloseOptionCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteCloseOption : public RemoteClosing,
+                          public testing::WithParamInterface<CloseOptionCase> {};
+
+TEST_P(RemoteCloseOption, ClosesTheOutcomeItWaitedFor) {
+    const CloseOptionCase& c = GetParam();
+    Session().Type(Puzzle(c.pszPuzzle));
+    if (c.bStartedByTheUser) {
+        Session().SelectSpeed(IDC_SPEED_MEDIUM);
+        Session().Click(IDC_SOLVE);
+        Session().Settle();
+    }
+    const CRemoteRun run = RunRemote(c.args);
+    EXPECT_EQ(c.dwExitCode, run.dwExitCode) << Describe(run);
+    EXPECT_EQ(c.strOut, run.strOut);
+    EXPECT_EQ(std::vector<HWND>{}, Session().MessageBoxes(true))
+        << Session().App().DescribeWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RemoteCloseOption,
+    testing::Values(
+        CloseOptionCase{"SolveWaitClose",
+                        "worked-example",
+                        false,
+                        {"solve", "fast", "--wait", "--close"},
+                        0,
+                        WORKED_EXAMPLE_SOLVED},
+        // Its outcome is there before the remote starts to wait.
+        CloseOptionCase{"SolveWaitCloseOfASolveThatEndsAtOnce",
+                        "dead-cell",
+                        false,
+                        {"solve", "fast", "--wait", "--close"},
+                        3,
+                        std::string(NO_SOLUTION_TEXT) + "\n" +
+                            ".23456789............789456.."
+                            "..................1................1................\n"},
+        CloseOptionCase{
+            "WaitClose", "worked-example", true, {"wait", "--close"}, 0, WORKED_EXAMPLE_SOLVED}),
+    testing::PrintToStringParamName());
+
+// The solve that "Solve it!" started counts, however soon it ends: its outcome is for wait.
+TEST_F(Remote, SolveWithoutWaitExitsZeroHoweverSoonTheSolveEnds) {
+    Session().Type(Puzzle("dead-cell"));
+    const CRemoteRun solve = RunRemote({"solve", "fast"});
+    EXPECT_EQ(0u, solve.dwExitCode) << Describe(solve);
+    EXPECT_EQ("", solve.strOut);
+
+    const CRemoteRun wait = RunRemote({"wait"});
+    EXPECT_EQ(3u, wait.dwExitCode) << Describe(wait);
+}
+
+// The program's thread stops when the middle cell is written: the cells before it have been
+// changed, those after it not.
+TEST_F(Remote, ATypeThatCouldNotFinishSaysHowManyCellsItChanged) {
+    const CGoEvent go;
+    const CHookOnNonagrid stop(Session(), WH_CALLWNDPROC, "StopAtTheMiddleCell");
+    const CRemoteRun run = RunRemote({"type", WORKED_GRID_LINE});
+    go.Set();
+    EXPECT_EQ(4u, run.dwExitCode) << Describe(run);
+    // The worked example has 42 givens, 19 of them before the middle cell.
+    EXPECT_TRUE(Holds(run.strErr, "\nnonagrid-remote: type stopped part-way: it changed 19 of "
+                                  "the 42 cells to change; row 5, column 5 may yet change when "
+                                  "Nonagrid answers, and the other 22 show what they showed\n"))
+        << Describe(run);
+
+    Session().Settle();
+    CellTexts expected = TextsOf(Puzzle("worked-example"));
+    for (int k = STOP_CELL + 1; k < GRID_CELLS; ++k) {
+        expected[k].clear();
+    }
+    expected[STOP_CELL] = Session().Cells()[STOP_CELL]; // the one it was writing: either
+    EXPECT_TRUE(SameTexts(expected, Session().Cells()));
+}
+
+// ---- Output that cannot be written
+
+// The system's text of a reason may differ between versions of Windows (and of Wine); its code
+// and where it stands may not.
+testing::AssertionResult IsLostOutput(const std::string& strErr, const std::string& strStart,
+                                      const std::string& strEnd) {
+    const std::string strPrefix = "nonagrid-remote: the results could not be written: " + strStart;
+    const std::string strSuffix = strEnd + "\n";
+    if (strErr.size() >= strPrefix.size() + strSuffix.size() &&
+        strErr.compare(0, strPrefix.size(), strPrefix) == 0 &&
+        strErr.compare(strErr.size() - strSuffix.size(), strSuffix.size(), strSuffix) == 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "expected " << Quote(strPrefix + "..." + strSuffix) << ", saw " << Quote(strErr);
+}
+
+// What close had to print is lost, what it says after that is not: the exit code is still 1.
+TEST_F(Remote, CloseToAFullDeviceStillClosesAndExitsOne) {
+    CellTexts typed = TextsOf(Puzzle("easy"));
+    typed[40] = "x5";
+    Session().Type(typed);
+    Session().SelectSpeed(0);
+    Session().Click(IDC_SOLVE);
+    Session().WaitForMessage();
+    Session().Main().SysCommand(IDM_ABOUTBOX);
+    const CRemoteDialog about = Session().WaitForBox(ABOUT_CAPTION);
+
+    const CRemoteRun run = RunRemote({"close"}, StdOut::FullDevice);
+    EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+    const std::string strNote = "nonagrid-remote: Nonagrid still shows the box \"About "
+                                "Nonagrid\", which close leaves to the user\n";
+    EXPECT_EQ(0u, run.strErr.find(strNote)) << Describe(run);
+    EXPECT_TRUE(IsLostOutput(run.strErr.substr(std::min(strNote.size(), run.strErr.size())),
+                             "standard output: ", "(error 112)"));
+    EXPECT_EQ(std::vector<HWND>{about.GetHwnd()}, Session().Boxes())
+        << Session().App().DescribeWindows();
+}
+
+struct LostOutputCase {
+    const char* pszName;
+    std::vector<std::string> args;
+    StdOut nOut;
+    const char* pszReasonStart;
+    const char* pszReasonEnd;
+};
+
+void PrintTo(const LostOutputCase& c, std::ostream* pOut) {
+    *pOut << c.pszName;
+}
+
+class RemoteLostOutput : public testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(RemoteLostOutput, ExitsOneSayingWhy) {
+    const LostOutputCase& c = GetParam();
+    const CRemoteRun run = RunRemote(c.args, c.nOut);
+    EXPECT_EQ(1u, run.dwExitCode) << Describe(run);
+    EXPECT_TRUE(IsLostOutput(run.strErr, c.pszReasonStart, c.pszReasonEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RemoteLostOutput,
+                         testing::Values(LostOutputCase{"HelpToAFullDevice",
+                                                        {"--help"},
+                                                        StdOut::FullDevice,
+                                                        "standard output: ",
+                                                        "(error 112)"},
+                                         LostOutputCase{"HelpWithoutAnOutput",
+                                                        {"--help"},
+                                                        StdOut::Closed,
+                                                        "standard output is closed",
+                                                        ""},
+                                         LostOutputCase{"CheckToAPipeWithoutReader",
+                                                        {"check", WORKED_GRID_LINE},
+                                                        StdOut::PipeWithoutReader,
+                                                        "standard output: ",
+                                                        "(error 232)"}),
+                         testing::PrintToStringParamName());
 
 TEST(RemoteWithoutNonagrid, ExitsTwo) {
     const CRemoteRun run = RunRemote({"read"});

@@ -95,8 +95,9 @@ public:
     HWND WaitForMessageBox(DWORD dwTimeoutMs = TIMEOUT_MS, DWORD dwIntervalMs = POLL_MS) const;
     // Waits for a message box and reads it.
     CMessageSeen WaitForMessage(DWORD dwTimeoutMs = TIMEOUT_MS) const;
-    // Presses the box's OK, waits until it has gone, and settles.
-    void CloseBox(HWND hBox) const;
+    // Presses the box's OK, waits until it has gone, and settles; false, having done nothing,
+    // when the box had closed already (a user or another driver may close it at any moment).
+    bool CloseBox(HWND hBox) const;
 
 private:
     CAppProcess m_app;
