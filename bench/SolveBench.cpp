@@ -1,13 +1,15 @@
 // nonagrid-solve's batch against the bare search, in the same run as the solving core's own
-// benchmarks (CoreBench.cpp is built into this program too): the whole program on a batch file,
-// reading, checking, searching and printing, against CHeadlessSearch alone on the same puzzles.
-// The program's overhead is the ratio of the two times, less one.
+// benchmarks (CoreBench.cpp is built into this program too): the whole program on a batch file
+// on one thread, reading, checking, searching and printing, against the search it runs
+// (CFastSearch) alone on the same puzzles, and the window's search (CHeadlessSearch) beside.
+// The program's overhead is the ratio of the first two times, less one.
 //
 // The batches: the grids of tests/data/puzzles.txt, and tests/data/qqwing-puzzles.txt (4000
 // puzzles of qqwing's four difficulties). The results are written to the null device.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "engine/HeadlessSearch.h"
 #include "entry/CellEntry.h"
 #include "entry/PuzzleText.h"
+#include "fast-search/FastSearch.h"
 #include "solve-cli/SolveProgram.h"
 #include "tests/support/PuzzleFile.h"
 
@@ -89,8 +92,22 @@ void SetRates(benchmark::State& state, const CBatch& batch) {
         static_cast<double>(batch.grids.size()) * dIterations, benchmark::Counter::kIsRate);
 }
 
-// The bare search: each puzzle's run from its start to its end, nothing read or printed.
+// The bare search the program runs: each puzzle's run from its start to its end, nothing read
+// or printed.
 void BM_BareBatch(benchmark::State& state, const CBatch& (*pfnBatch)()) {
+    const CBatch& batch = pfnBatch();
+    CFastSearch search;
+    for (auto _ : state) {
+        for (const Grid& grid : batch.grids) {
+            search.Start(grid);
+            benchmark::DoNotOptimize(search.Steps(INT64_MAX));
+        }
+    }
+    SetRates(state, batch);
+}
+
+// The window's search on the same puzzles (nonagrid-solve --engine reference).
+void BM_WindowBatch(benchmark::State& state, const CBatch& (*pfnBatch)()) {
     const CBatch& batch = pfnBatch();
     auto pSearch = std::make_unique<CHeadlessSearch>(Grid{});
     for (auto _ : state) {
@@ -106,9 +123,9 @@ void BM_BareBatch(benchmark::State& state, const CBatch& (*pfnBatch)()) {
 void BM_SolveBatch(benchmark::State& state, const CBatch& (*pfnBatch)()) {
     const CBatch& batch = pfnBatch();
     std::FILE* pNull = std::fopen("/dev/null", "w");
-    const char* const argv[] = {"nonagrid-solve", batch.strPath.c_str()};
+    const char* const argv[] = {"nonagrid-solve", "--jobs", "1", batch.strPath.c_str()};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(solve::RunSolve(2, argv, stdin, pNull, stderr));
+        benchmark::DoNotOptimize(solve::RunSolve(4, argv, stdin, pNull, stderr));
     }
     std::fclose(pNull);
     SetRates(state, batch);
@@ -116,7 +133,9 @@ void BM_SolveBatch(benchmark::State& state, const CBatch& (*pfnBatch)()) {
 
 BENCHMARK_CAPTURE(BM_BareBatch, puzzles_txt, PuzzleFileBatch)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveBatch, puzzles_txt, PuzzleFileBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowBatch, puzzles_txt, PuzzleFileBatch)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BareBatch, qqwing_4000, QqwingBatch)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveBatch, qqwing_4000, QqwingBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowBatch, qqwing_4000, QqwingBatch)->Unit(benchmark::kMillisecond);
 
 } // namespace

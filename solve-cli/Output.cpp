@@ -21,11 +21,15 @@ void COutput::Write(const std::string& strText) {
     }
 }
 
-bool COutput::Finish(std::string& strReason) {
+void COutput::Flush() {
     errno = 0;
     if (std::fflush(m_pOut) != 0 || std::ferror(m_pOut) != 0) {
         Keep(errno);
     }
+}
+
+bool COutput::Finish(std::string& strReason) {
+    Flush();
     if (m_nError == 0) {
         return true;
     }

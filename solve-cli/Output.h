@@ -12,6 +12,8 @@ public:
     explicit COutput(std::FILE* pOut) : m_pOut(pOut), m_nError(0) {}
 
     void Write(const std::string& strText);
+    // Sends what is buffered on, before another stream writes to the same terminal.
+    void Flush();
     // Flushes; true when every write went out, else false with the first failure's reason.
     bool Finish(std::string& strReason);
 

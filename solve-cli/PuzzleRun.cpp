@@ -1,5 +1,6 @@
 #include "PuzzleRun.h"
 
+#include "engine/SteppingSearch.h"
 #include "entry/CellEntry.h"
 #include "entry/OneLine.h"
 
@@ -10,6 +11,9 @@
 namespace solve {
 
 namespace {
+
+// Steps between two looks at the progress and at Ctrl+C: some milliseconds of the search.
+const std::int64_t STRETCH = 1 << 16;
 
 void Count(const CTraceStep& step, CRunCounts& counts) {
     switch (step.change) {
@@ -31,10 +35,12 @@ void Count(const CTraceStep& step, CRunCounts& counts) {
 
 } // namespace
 
-CPuzzleRunner::CPuzzleRunner(int nMaxSteps, bool bCount)
-    : m_nMaxSteps(nMaxSteps),
-      m_bCount(bCount),
-      m_pSearch(std::make_unique<CHeadlessSearch>(Grid{})) {}
+CPuzzleRunner::CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread)
+    : m_nMaxSteps(options.nMaxSteps),
+      m_bCount(options.bTrace || options.bSummary),
+      m_progress(progress),
+      m_nRunning(progress.aRunning[nThread]),
+      m_pSearch(MakeSearch(options.nEngine)) {}
 
 CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
     CRunResult result;
@@ -47,7 +53,7 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
                                  JoinLines(error.szMessage, std::strlen(error.szMessage)));
         return result;
     }
-    m_pSearch->SetPuzzle(puzzle);
+    m_pSearch->Start(puzzle);
     const auto start = std::chrono::steady_clock::now();
     Search(result, onStep);
     const std::chrono::duration<double, std::micro> elapsed =
@@ -55,7 +61,9 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
     result.counts.dMicroseconds = elapsed.count();
     result.grid = m_pSearch->GetShown();
     const char* pszOutcome = m_pSearch->GetOutcome();
-    if (pszOutcome == nullptr) {
+    if (IsInterrupted()) {
+        result.nEnd = RunEnd::Interrupted;
+    } else if (pszOutcome == nullptr) {
         result.nEnd = RunEnd::CutShort;
         result.strOutcome = "Cut short after " + std::to_string(result.nSteps) + " steps";
     } else {
@@ -66,21 +74,35 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
     return result;
 }
 
+bool CPuzzleRunner::Report(std::int64_t nSteps, std::int64_t nRunSteps) {
+    m_progress.nSteps.fetch_add(nSteps, std::memory_order_relaxed);
+    m_nRunning.store(nRunSteps, std::memory_order_relaxed);
+    return !IsInterrupted();
+}
+
 void CPuzzleRunner::Search(CRunResult& result, const StepSink& onStep) {
-    CHeadlessSearch& search = *m_pSearch;
-    search.Start();
-    while (search.GetOutcome() == nullptr && result.nSteps < m_nMaxSteps) {
-        ++result.nSteps;
+    CSearch& search = *m_pSearch;
+    std::int64_t& nSteps = result.nSteps;
+    std::int64_t nReported = 0;
+    while (search.GetOutcome() == nullptr && nSteps < m_nMaxSteps) {
+        if (nSteps - nReported >= STRETCH) {
+            if (!Report(nSteps - nReported, nSteps)) {
+                return;
+            }
+            nReported = nSteps;
+        }
         if (!m_bCount) {
-            search.OnStep();
+            nSteps += search.Steps(std::min(STRETCH, m_nMaxSteps - nSteps));
             continue;
         }
+        ++nSteps;
         const CTraceStep step = search.TraceStep();
         Count(step, result.counts);
         if (onStep) {
-            onStep(result.nSteps, step, search.GetShown());
+            onStep(nSteps, step, search.GetShown());
         }
     }
+    Report(nSteps - nReported, 0);
 }
 
 } // namespace solve

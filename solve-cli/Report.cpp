@@ -90,7 +90,7 @@ void CReport::Result(const std::string& strSource, const CRunResult& result, boo
     EndLine();
 }
 
-void CReport::Step(const std::string& strSource, int nStep, const CTraceStep& step,
+void CReport::Step(const std::string& strSource, std::int64_t nStep, const CTraceStep& step,
                    const Grid& shown) {
     const bool bCell = step.change != TraceChange::Nothing && step.change != TraceChange::Solved;
     Field(strSource);

@@ -6,6 +6,7 @@
 #include "PuzzleRun.h"
 #include "SolveOptions.h"
 
+#include <cstdint>
 #include <string>
 
 namespace solve {
@@ -17,12 +18,13 @@ public:
     // The CSV header, before the first line.
     void Begin();
     void Result(const std::string& strSource, const CRunResult& result, bool bHasGrid);
-    void Step(const std::string& strSource, int nStep, const CTraceStep& step, const Grid& shown);
+    void Step(const std::string& strSource, std::int64_t nStep, const CTraceStep& step,
+              const Grid& shown);
 
 private:
     // The fields of one line, joined as the format says.
     void Field(const std::string& strField);
-    void Field(long lValue) { Field(std::to_string(lValue)); }
+    void Field(std::int64_t nValue) { Field(std::to_string(nValue)); }
     void EndLine();
 
     Format m_nFormat;

@@ -1,5 +1,7 @@
 // nonagrid-solve: Nonagrid's search on the command line, step for step the one the window
 // shows, for one puzzle or a batch of thousands. nonagrid-solve --help says how.
+#include "Console.h"
+#include "Progress.h"
 #include "SolveProgram.h"
 
 #ifdef _WIN32
@@ -12,7 +14,19 @@
 
 #include <string>
 #include <vector>
+#endif
 
+namespace {
+
+int Solve(int argc, const char* const* argv) {
+    solve::BufferUnlessTerminal(stdout);
+    solve::CatchInterrupt();
+    return solve::RunSolve(argc, argv, stdin, stdout, stderr);
+}
+
+} // namespace
+
+#ifdef _WIN32
 // The arguments as the user typed them, in UTF-8 as every name is printed: a console shows
 // that code page while the program runs.
 int main() {
@@ -25,8 +39,7 @@ int main() {
     }
     const UINT nCodePage = ::GetConsoleOutputCP();
     ::SetConsoleOutputCP(CP_UTF8);
-    const int nExit =
-        solve::RunSolve(static_cast<int>(argv.size()), argv.data(), stdin, stdout, stderr);
+    const int nExit = Solve(static_cast<int>(argv.size()), argv.data());
     if (nCodePage != 0) {
         ::SetConsoleOutputCP(nCodePage);
     }
@@ -34,6 +47,6 @@ int main() {
 }
 #else
 int main(int argc, char** argv) {
-    return solve::RunSolve(argc, argv, stdin, stdout, stderr);
+    return Solve(argc, argv);
 }
 #endif

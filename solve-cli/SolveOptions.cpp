@@ -46,32 +46,56 @@ const char USAGE[] =
     "  --summary      adds, after STEPS: PLACEMENTS (digits written, replacements included),\n"
     "                 DEAD-ENDS (fall-backs that show no change), EMPTIED (digits taken back),\n"
     "                 DEEPEST (the deepest level) and MICROSECONDS (the search's time).\n"
-    "  --max-steps N  cuts each run short after N steps.\n"
+    "  --max-steps N  cuts each run short after N steps (0 to 9223372036854775807; by\n"
+    "                 default no bound: every run ends).\n"
+    "  --jobs N       solves a batch on N threads (1 to 256; default: one for each\n"
+    "                 processor); the lines come out as with one, in the input's order.\n"
+    "                 A trace runs one puzzle at a time.\n"
+    "  --engine NAME  fast (the default) or reference: the window's own search, which the\n"
+    "                 fast one follows step for step; both print the same.\n"
     "  --format csv   prints comma-separated values with a header line instead; with --trace\n"
     "                 the steps alone (the exit code tells the outcome).\n"
     "  --help         prints this text.\n"
     "  --version      prints the program's version.\n"
     "\n"
+    "When standard error is a terminal and the work has lasted more than a second, one line on\n"
+    "it tells how far it has got. Ctrl+C stops at once: every line printed is whole, and the\n"
+    "exit code is 130.\n"
+    "\n"
     "Exit codes (the first that applies):\n"
-    "  1  a bad puzzle, file or command line, or results that could not all be written\n"
-    "  2  a run was cut short by --max-steps\n"
-    "  3  a puzzle has no solution\n"
-    "  0  every puzzle was solved\n";
+    "  130  stopped by Ctrl+C\n"
+    "  1    a bad puzzle, file or command line, or results that could not all be written\n"
+    "  2    a run was cut short by --max-steps\n"
+    "  3    a puzzle has no solution\n"
+    "  0    every puzzle was solved\n";
 
 const char VERSION[] = "nonagrid-solve " NONAGRID_VERSION_DOTTED "\n";
 
 namespace {
 
-bool ReadCount(const char* pszText, int& nCount) {
+// A count in ASCII digits from nMin to nMax.
+bool ReadCount(const char* pszText, std::int64_t nMin, std::int64_t nMax, std::int64_t& nCount) {
     char* pszEnd = nullptr;
     errno = 0;
-    const long lCount = std::strtol(pszText, &pszEnd, 10);
-    if (*pszText < '0' || *pszText > '9' || *pszEnd != '\0' || errno == ERANGE ||
-        lCount > INT_MAX) {
+    const long long llCount = std::strtoll(pszText, &pszEnd, 10);
+    if (*pszText < '0' || *pszText > '9' || *pszEnd != '\0' || errno == ERANGE || llCount < nMin ||
+        llCount > nMax) {
         return false;
     }
-    nCount = static_cast<int>(lCount);
+    nCount = llCount;
     return true;
+}
+
+bool ReadEngine(const char* pszText, Engine& nEngine) {
+    if (std::strcmp(pszText, "fast") == 0) {
+        nEngine = Engine::Fast;
+        return true;
+    }
+    if (std::strcmp(pszText, "reference") == 0) {
+        nEngine = Engine::Reference;
+        return true;
+    }
+    return false;
 }
 
 bool ReadFormat(const char* pszText, Format& nFormat) {
@@ -116,11 +140,28 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
         }
     }
     if (const char* pszValue = OptionValue("--max-steps", argc, argv, i)) {
-        if (ReadCount(pszValue, options.nMaxSteps)) {
+        if (ReadCount(pszValue, 0, MAX_STEPS, options.nMaxSteps)) {
             return true;
         }
-        strError =
-            "--max-steps takes a number of steps, 0 or more, not '" + std::string(pszValue) + "'";
+        strError = "--max-steps takes a number of steps from 0 to " + std::to_string(MAX_STEPS) +
+                   ", not '" + std::string(pszValue) + "'";
+        return false;
+    }
+    if (const char* pszValue = OptionValue("--jobs", argc, argv, i)) {
+        std::int64_t nJobs = 0;
+        if (ReadCount(pszValue, 1, MAX_JOBS, nJobs)) {
+            options.nJobs = static_cast<int>(nJobs);
+            return true;
+        }
+        strError = "--jobs takes a number of threads from 1 to " + std::to_string(MAX_JOBS) +
+                   ", not '" + std::string(pszValue) + "'";
+        return false;
+    }
+    if (const char* pszValue = OptionValue("--engine", argc, argv, i)) {
+        if (ReadEngine(pszValue, options.nEngine)) {
+            return true;
+        }
+        strError = "--engine is fast or reference, not '" + std::string(pszValue) + "'";
         return false;
     }
     if (const char* pszValue = OptionValue("--format", argc, argv, i)) {

@@ -1,13 +1,20 @@
 // What nonagrid-solve was asked to do, read from its command line.
 #pragma once
 
-#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace solve {
 
 enum class Format { Text, Csv };
+// Which search runs: the window's own, or the one that takes its steps at a batch's pace.
+enum class Engine { Fast, Reference };
+
+// The most steps a run can be given, and the count of steps, on every platform.
+const std::int64_t MAX_STEPS = INT64_MAX;
+// Far more threads than a batch's lines can keep busy.
+const int MAX_JOBS = 256;
 
 struct CSolveOptions {
     bool bHelp = false;
@@ -16,7 +23,10 @@ struct CSolveOptions {
     bool bGrids = false;   // with bTrace: the cells after each step
     bool bSummary = false; // the run's counts and time after its result
     Format nFormat = Format::Text;
-    int nMaxSteps = INT_MAX;          // a run that has not ended after this many steps is cut short
+    Engine nEngine = Engine::Fast;
+    std::int64_t nMaxSteps =
+        MAX_STEPS;                    // a run that has not ended after this many steps is cut short
+    int nJobs = 0;                    // threads for a batch; 0: one for each processor
     std::vector<std::string> puzzles; // puzzle texts, files, or "-" for standard input
 };
 

@@ -5,14 +5,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "remote/NonagridWindows.h"
+#include "solve-cli/Output.h"
+#include "solve-cli/PuzzleRun.h"
 #include "solve-cli/Report.h"
 #include "tests/solve-cli/SolveRun.h"
 #include "tests/support/PuzzleFile.h"
@@ -74,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"AllSolved", {"@worked-example", "@easy"}, 0},
         ExitCase{"NoSolution", {"@worked-example", "@dead-cell"}, 3},
         ExitCase{"BoundJustReached", {"--max-steps", "44", "@worked-example"}, 0},
+        ExitCase{"BoundPastThirtyTwoBits", {"--max-steps", "2147483648", "@worked-example"}, 0},
+        ExitCase{"LargestBound", {"--max-steps", "9223372036854775807", "@worked-example"}, 0},
         ExitCase{"BoundPassed", {"--max-steps=43", "@worked-example"}, 2},
         ExitCase{"CutShortOverNoSolution", {"--max-steps", "3", "@dead-cell", "@worked-example"}, 2},
         ExitCase{"RepeatedDigitOverNoSolution", {"@dead-cell", "@repeat-in-row"}, 1},
@@ -87,15 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"GridsWithoutTrace", {"--grids", "@easy"}, 1},
         ExitCase{"NegativeBound", {"--max-steps", "-1", "@easy"}, 1},
         ExitCase{"BoundMissing", {"@easy", "--max-steps"}, 1},
-        ExitCase{"BoundTooLarge", {"--max-steps", "99999999999", "@easy"}, 1},
+        ExitCase{"BoundTooLarge", {"--max-steps", "9223372036854775808", "@easy"}, 1},
+        ExitCase{"NoJobs", {"--jobs", "0", "@easy"}, 1},
+        ExitCase{"TooManyJobs", {"--jobs", "257", "@easy"}, 1},
+        ExitCase{"UnknownEngine", {"--engine", "slow", "@easy"}, 1},
         ExitCase{"UnknownFormat", {"--format", "json", "@easy"}, 1},
         ExitCase{"UnknownOption", {"--quick", "@easy"}, 1}));
 // clang-format on
 
 TEST(SolveProgram, UsageFaultSaysWhatIsWrongAndPrintsNothing) {
-    const CSolveRun run = RunSolveWith({"--max-steps", "many", Line("easy")});
-    EXPECT_EQ(run.strErr, "nonagrid-solve: --max-steps takes a number of steps, 0 or more, not "
-                          "'many' (nonagrid-solve --help says how it is used)\n");
+    const CSolveRun run = RunSolveWith({"--max-steps", "2147483648999999999999", Line("easy")});
+    EXPECT_EQ(run.strErr, "nonagrid-solve: --max-steps takes a number of steps from 0 to "
+                          "9223372036854775807, not '2147483648999999999999' (nonagrid-solve "
+                          "--help says how it is used)\n");
     EXPECT_EQ(run.lines, Lines{});
 }
 
@@ -465,6 +475,100 @@ TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
             CELL_RULE + "\"",
         "arg 2,52," + Line("easy-solution") + "," + SOLVED};
     EXPECT_EQ(run.lines, expected);
+}
+
+// ---- Threads and the two searches: the same bytes whichever runs
+
+// 16 givens and no solution: its search runs for hours, and is cut short here.
+const std::string EXPLODING =
+    "..3...51248........2.......9.2......5.......1.......2..1.4........1...........2..";
+
+// The first lines of the qqwing file, a batch of nLines.
+std::string QqwingLines(int nLines) {
+    std::ifstream file(support::DataFilePath("qqwing-puzzles.txt"));
+    std::string strBatch;
+    std::string strLine;
+    for (int i = 0; i < nLines && std::getline(file, strLine);) {
+        if (strLine[0] != '#') {
+            strBatch += strLine + "\n";
+            ++i;
+        }
+    }
+    return strBatch;
+}
+
+// A slow puzzle first, so that the lines after it are done long before it is: they must still
+// come out after it, and every one in its place.
+TEST(SolveProgram, ThreadsPrintWhatOneThreadPrintsInTheInputsOrder) {
+    const CTempFile batch(EXPLODING + "\n" + QqwingLines(300) + "bad line\n" +
+                          Line("repeat-in-row") + "\n" + Line("hard-17") + "\n");
+    const CSolveRun one = RunSolveWith({"--jobs", "1", "--max-steps", "300000", batch.Path()});
+    ASSERT_EQ(one.lines.size(), 304u);
+    EXPECT_EQ(Fields(one.lines[0]).back(), "Cut short after 300000 steps");
+    for (const char* pszJobs : {"3", "8"}) {
+        const CSolveRun many =
+            RunSolveWith({"--jobs", pszJobs, "--max-steps", "300000", batch.Path()});
+        EXPECT_EQ(many.lines, one.lines) << pszJobs << " threads";
+        EXPECT_EQ(many.nExit, one.nExit);
+    }
+}
+
+TEST(SolveProgram, ReferenceSearchPrintsWhatTheFastOnePrints) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"--trace", "--grids", Line("hard-17"), Line("worked-example"), Line("dead-cell")},
+        {"--trace", "--max-steps", "20000", EXPLODING},
+        {"--format", "csv", Line("empty"), Line("solved-with-repeat"), Line("one-empty")},
+        {"-"}};
+    for (const std::vector<std::string>& args : runs) {
+        std::vector<std::string> reference = args;
+        reference.insert(reference.begin(), {"--engine", "reference"});
+        const CSolveRun fast = RunSolveWith(args, QqwingLines(100));
+        EXPECT_EQ(RunSolveWith(reference, QqwingLines(100)).lines, fast.lines) << args[0];
+    }
+}
+
+// ---- Steps past 32 bits
+
+// A run's steps are kept where they are counted, and read where they are printed, in 64 bits.
+static_assert(std::is_same<decltype(solve::CRunResult::nSteps), std::int64_t>::value,
+              "a run's steps");
+static_assert(std::is_same<decltype(solve::CSolveOptions::nMaxSteps), std::int64_t>::value,
+              "the bound");
+static_assert(std::is_same<decltype(solve::CRunCounts::nPlacements), std::int64_t>::value,
+              "the counts");
+
+std::string PrintedResult(const solve::CRunResult& result, bool bSummary) {
+    solve::CSolveOptions options;
+    options.bSummary = bSummary;
+    std::FILE* pOut = std::tmpfile();
+    solve::COutput out(pOut);
+    solve::CReport report(options, out);
+    report.Result("arg 1", result, false);
+    report.Step("arg 1", 6000000001, CTraceStep{40, TraceChange::Nothing, 0, 0, 0, 39}, Grid{});
+    std::string strReason;
+    EXPECT_TRUE(out.Finish(strReason)) << strReason;
+    std::rewind(pOut);
+    char szLine[512] = {};
+    std::string strText;
+    while (std::fgets(szLine, sizeof szLine, pOut) != nullptr) {
+        strText += szLine;
+    }
+    std::fclose(pOut);
+    return strText;
+}
+
+TEST(SolveProgram, CountsPastThirtyTwoBitsArePrintedWhole) {
+    solve::CRunResult result;
+    result.nEnd = solve::RunEnd::CutShort;
+    result.nSteps = 5000000000;
+    result.counts.nPlacements = 2500000001;
+    result.counts.nDeadEnds = 4294967296;
+    result.counts.nEmptied = 2147483648;
+    result.strOutcome = "Cut short after 5000000000 steps";
+    EXPECT_EQ(PrintedResult(result, true),
+              "arg 1\t5000000000\t2500000001\t4294967296\t2147483648\t0\t0.0\t-\t"
+              "Cut short after 5000000000 steps\n"
+              "arg 1\t6000000001\tnothing\t-\t-\t-\t40\t39\n");
 }
 
 } // namespace
