@@ -45,7 +45,8 @@ CBatchPool::~CBatchPool() {
 }
 
 void CBatchPool::Wake(std::condition_variable& condition, bool bAll) {
-    { const std::lock_guard<std::mutex> lock(m_mutex); }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    lock.unlock();
     if (bAll) {
         condition.notify_all();
     } else {
