@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/HeadlessSearch.h"
-#include "entry/CellEntry.h"
-#include "entry/PuzzleText.h"
 #include "fast-search/FastSearch.h"
+#include "puzzle/CellEntry.h"
+#include "puzzle/PuzzleText.h"
 #include "solve-cli/SolveProgram.h"
 #include "tests/support/PuzzleFile.h"
 

@@ -1,7 +1,7 @@
 #include "input/PuzzleArgument.h"
 
-#include "entry/PuzzleText.h"
 #include "input/OpenFile.h"
+#include "puzzle/PuzzleText.h"
 
 namespace input {
 

@@ -1,6 +1,6 @@
 #include "input/TextLines.h"
 
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -38,9 +38,9 @@ public:
     CTextLines(const CTextLines&) = delete;
     CTextLines& operator=(const CTextLines&) = delete;
 
-    // The next line, false once the input has ended. The input is UTF-8, its byte order mark
-    // dropped, or UTF-16 (little or big endian) when it starts with its byte order mark, as
-    // Notepad saves "Unicode". A line ends at a line feed, CR LF or a carriage return alone.
+    // The next line, false once the input has ended. The input is UTF-8, or UTF-16 (little or
+    // big endian) when it starts with its byte order mark, as Notepad saves "Unicode"; lines
+    // end, and a UTF-8 byte order mark is dropped, as in a puzzle text (puzzle/PuzzleText.h).
     bool Next(CTextLine& line);
     // The bytes of the input taken so far, to the end of the line Next gave last.
     unsigned long long BytesRead() const { return m_nBytesRead; }

@@ -2,7 +2,7 @@
 
 #include "Console.h"
 #include "Report.h"
-#include "entry/OneLine.h"
+#include "input/OneLine.h"
 #include "remote/NonagridWindows.h"
 #include "remote/RunningNonagrid.h"
 #include "remote/Window.h"

@@ -1,7 +1,7 @@
 #include "PuzzleInput.h"
 
-#include "entry/PuzzleText.h"
 #include "input/PuzzleArgument.h"
+#include "puzzle/PuzzleText.h"
 
 namespace solve {
 

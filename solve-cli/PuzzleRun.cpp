@@ -1,8 +1,8 @@
 #include "PuzzleRun.h"
 
 #include "engine/SteppingSearch.h"
-#include "entry/CellEntry.h"
-#include "entry/OneLine.h"
+#include "input/OneLine.h"
+#include "puzzle/CellEntry.h"
 
 #include <algorithm>
 #include <chrono>

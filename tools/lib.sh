@@ -113,3 +113,7 @@ start_xvfb() {
 # making (and of its current settings: a new setting changes the number, and the prefix is made
 # anew).
 prefix_ready_mark() { printf '%s/.nonagrid-ready-3' "$1"; }
+
+# nonagrids REMOTE: the process id of every Nonagrid window of this Wine prefix, one a line, as
+# nonagrid-remote.exe (at the Unix path REMOTE) lists them.
+nonagrids() { wine "$1" list | tr -d '\r' | cut -f1; }

@@ -2,8 +2,8 @@
 
 #include "engine/CellMark.h"
 #include "engine/SteppingSearch.h"
-#include "entry/CellEntry.h"
 #include "framework/Framework.h"
+#include "puzzle/CellEntry.h"
 #include "res/resource.h"
 #include "ui/CellLink.h"
 

@@ -5,6 +5,7 @@
 #include "RemoteHooks.h"
 #include "RemoteRun.h"
 #include "SolvingTest.h"
+#include "tests/support/PuzzleFile.h"
 #include "tests/support/WorkedExampleGrid.h"
 
 #include <algorithm>
@@ -42,8 +43,7 @@ std::string WorkedRowsOfOddLength() {
 }
 
 const std::string WORKED_EXAMPLE_SOLVED =
-    std::string(SOLVED_TEXT) + "\n" +
-    "458192736637485912129673854596347128381269475274518693962734581813956247745821369\n";
+    std::string(SOLVED_TEXT) + "\n" + support::PuzzleCells("worked-example-solution") + "\n";
 
 // How a puzzle file's text is stored, as editors save it.
 enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };

@@ -12,20 +12,16 @@
 #include <cstring>
 #include <string>
 
-#include "entry/CellEntry.h"
+#include "puzzle/CellEntry.h"
 
 namespace {
 
 const char SEPARATOR = '|';
 
+// What the reference reading expects: success, or the error the reader must report.
 struct Verdict {
     int bOk;
-    EntryFault nKind;
-    int nRow;
-    int nCol;
-    int nOtherRow;
-    int nOtherCol;
-    char szMessage[128];
+    EntryError error;
 };
 
 [[noreturn]] void Fail(const char* pszWhat, int k) {
@@ -63,14 +59,14 @@ int ReferenceNumber(const char* pszText, int& nValue) {
 }
 
 Verdict CellFault(EntryFault nKind, int k) {
-    Verdict v{0, nKind, k / 9, k % 9, -1, -1, {}};
+    Verdict v{0, {nKind, k / 9, k % 9, -1, -1, {}}};
     if (nKind == EntryFault::BadCellData) {
-        std::snprintf(v.szMessage, sizeof v.szMessage, "ERROR - Bad Cell Data\nin Spot [%d] [%d]",
-                      v.nRow, v.nCol);
+        std::snprintf(v.error.szMessage, sizeof v.error.szMessage,
+                      "ERROR - Bad Cell Data\nin Spot [%d] [%d]", v.error.nRow, v.error.nCol);
     } else {
-        std::snprintf(v.szMessage, sizeof v.szMessage,
-                      "ERROR - Cells must have values between 1 and 9\n in Cell [%d] [%d]", v.nRow,
-                      v.nCol);
+        std::snprintf(v.error.szMessage, sizeof v.error.szMessage,
+                      "ERROR - Cells must have values between 1 and 9\n in Cell [%d] [%d]",
+                      v.error.nRow, v.error.nCol);
     }
     return v;
 }
@@ -91,12 +87,12 @@ Verdict ReferenceParse(const std::string* aTexts, Grid& grid) {
         }
         grid[k] = nValue;
     }
-    return Verdict{1, EntryFault::BadCellData, 0, 0, 0, 0, {}};
+    return Verdict{1, {EntryFault::BadCellData, 0, 0, 0, 0, {}}};
 }
 
 Verdict Pair(EntryFault nKind, const char* pszUnit, int r, int c, int r2, int c2) {
-    Verdict v{0, nKind, r, c, r2, c2, {}};
-    std::snprintf(v.szMessage, sizeof v.szMessage,
+    Verdict v{0, {nKind, r, c, r2, c2, {}}};
+    std::snprintf(v.error.szMessage, sizeof v.error.szMessage,
                   "Cell [%d][%d] and Cell [%d][%d]\nare duplicated in same %s", r + 1, c + 1,
                   r2 + 1, c2 + 1, pszUnit);
     return v;
@@ -132,7 +128,7 @@ Verdict ReferenceDuplicate(const Grid& grid) {
             }
         }
     }
-    return Verdict{1, EntryFault::BadCellData, 0, 0, 0, 0, {}};
+    return Verdict{1, {EntryFault::BadCellData, 0, 0, 0, 0, {}}};
 }
 
 void ExpectSame(const Verdict& expected, int bOk, const EntryError& error, const char* pszWhat) {
@@ -144,17 +140,17 @@ void ExpectSame(const Verdict& expected, int bOk, const EntryError& error, const
     if (bOk) {
         return;
     }
-    if (error.nKind != expected.nKind || error.nRow != expected.nRow ||
-        error.nCol != expected.nCol || error.nOtherRow != expected.nOtherRow ||
-        error.nOtherCol != expected.nOtherCol ||
-        std::strncmp(error.szMessage, expected.szMessage, sizeof error.szMessage) != 0) {
+    if (error.nKind != expected.error.nKind || error.nRow != expected.error.nRow ||
+        error.nCol != expected.error.nCol || error.nOtherRow != expected.error.nOtherRow ||
+        error.nOtherCol != expected.error.nOtherCol ||
+        std::strncmp(error.szMessage, expected.error.szMessage, sizeof error.szMessage) != 0) {
         std::fprintf(stderr,
                      "%s: expected kind %d at (%d,%d)/(%d,%d) \"%s\", got kind %d at "
                      "(%d,%d)/(%d,%d) \"%.128s\"\n",
-                     pszWhat, static_cast<int>(expected.nKind), expected.nRow, expected.nCol,
-                     expected.nOtherRow, expected.nOtherCol, expected.szMessage,
-                     static_cast<int>(error.nKind), error.nRow, error.nCol, error.nOtherRow,
-                     error.nOtherCol, error.szMessage);
+                     pszWhat, static_cast<int>(expected.error.nKind), expected.error.nRow,
+                     expected.error.nCol, expected.error.nOtherRow, expected.error.nOtherCol,
+                     expected.error.szMessage, static_cast<int>(error.nKind), error.nRow,
+                     error.nCol, error.nOtherRow, error.nOtherCol, error.szMessage);
         std::abort();
     }
 }

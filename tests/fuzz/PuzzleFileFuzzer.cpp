@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "entry/PuzzleText.h"
 #include "input/PuzzleArgument.h"
 #include "input/TextLines.h"
+#include "puzzle/PuzzleText.h"
 
 namespace {
 

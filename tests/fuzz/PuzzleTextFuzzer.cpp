@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "entry/CellEntry.h"
+#include "puzzle/CellEntry.h"
 #include "tests/support/SearchPair.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/CellEntry.h"
+#include "puzzle/CellEntry.h"
 #include "remote/CellTexts.h"
 #include "tests/support/PuzzleFile.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "entry/CellEntry.h"
-#include "entry/PuzzleText.h"
+#include "puzzle/CellEntry.h"
+#include "puzzle/PuzzleText.h"
 #include "remote/NonagridWindows.h"
 #include "tests/support/PuzzleFile.h"
 #include "tests/support/PuzzleMaker.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "entry/OneLine.h"
+#include "input/OneLine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 #include "tests/support/PuzzleFile.h"
 #include "tests/support/WorkedExampleGrid.h"
 

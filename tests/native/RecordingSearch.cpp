@@ -1,6 +1,6 @@
 #include "tests/native/RecordingSearch.h"
 
-#include "entry/CellEntry.h"
+#include "puzzle/CellEntry.h"
 
 void CRecordingSearch::ShowGrid(const Grid& grid) {
     m_texts = remote::TextsOf(grid);

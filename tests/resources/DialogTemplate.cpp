@@ -32,25 +32,31 @@ std::string ClassName(const NameOrId& windowClass) {
     return UpperCase(windowClass.strName);
 }
 
-void ReadPlacement(CByteReader& reader, int& x, int& y, int& cx, int& cy) {
-    x = reader.Short("x");
-    y = reader.Short("y");
-    cx = reader.Short("width");
-    cy = reader.Short("height");
+// The styles, which the two forms give in a different order, the extended one after its help id;
+// each field is named with strOf ("control " or "") for a failure's message.
+void ReadStyles(CByteReader& reader, bool bExtended, const std::string& strOf, TemplateBox& box) {
+    if (bExtended) {
+        box.nHelpId = reader.Dword((strOf + "help id").c_str());
+        box.nExStyle = reader.Dword((strOf + "extended style").c_str());
+        box.nStyle = reader.Dword((strOf + "style").c_str());
+    } else {
+        box.nStyle = reader.Dword((strOf + "style").c_str());
+        box.nExStyle = reader.Dword((strOf + "extended style").c_str());
+    }
+}
+
+void ReadPlacement(CByteReader& reader, TemplateBox& box) {
+    box.x = reader.Short("x");
+    box.y = reader.Short("y");
+    box.cx = reader.Short("width");
+    box.cy = reader.Short("height");
 }
 
 DialogControl ReadControl(CByteReader& reader, bool bExtended) {
     DialogControl control;
     reader.AlignToDword();
-    if (bExtended) {
-        control.nHelpId = reader.Dword("control help id");
-        control.nExStyle = reader.Dword("control extended style");
-        control.nStyle = reader.Dword("control style");
-    } else {
-        control.nStyle = reader.Dword("control style");
-        control.nExStyle = reader.Dword("control extended style");
-    }
-    ReadPlacement(reader, control.x, control.y, control.cx, control.cy);
+    ReadStyles(reader, bExtended, "control ", control);
+    ReadPlacement(reader, control);
     control.nId = bExtended ? static_cast<std::int32_t>(reader.Dword("control id"))
                             : reader.Short("control id");
     control.strClass = ClassName(ReadNameOrId(reader, "control class"));
@@ -122,15 +128,10 @@ DialogTemplate ParseDialogTemplate(const Bytes& bytes) {
                        bytes[3] == kExtendedSignature >> 8;
     if (dialog.bExtended) {
         reader.Skip("version and signature", 4);
-        dialog.nHelpId = reader.Dword("help id");
-        dialog.nExStyle = reader.Dword("extended style");
-        dialog.nStyle = reader.Dword("style");
-    } else {
-        dialog.nStyle = reader.Dword("style");
-        dialog.nExStyle = reader.Dword("extended style");
     }
+    ReadStyles(reader, dialog.bExtended, "", dialog);
     int nControls = reader.Word("control count");
-    ReadPlacement(reader, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    ReadPlacement(reader, dialog);
     dialog.menu = ReadNameOrId(reader, "menu");
     dialog.windowClass = ReadNameOrId(reader, "window class");
     dialog.strCaption = reader.String("caption");

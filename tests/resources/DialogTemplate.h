@@ -12,7 +12,9 @@ struct NameOrId {
     int nId = -1; // -1: given by name (an empty name when absent)
 };
 
-struct DialogControl {
+// What the dialog's header and each control both give, in the same words: the help id (in the
+// extended form only), the styles, and the place and size in dialog units.
+struct TemplateBox {
     std::uint32_t nHelpId = 0;
     std::uint32_t nExStyle = 0;
     std::uint32_t nStyle = 0;
@@ -20,6 +22,9 @@ struct DialogControl {
     int y = 0;
     int cx = 0;
     int cy = 0;
+};
+
+struct DialogControl : TemplateBox {
     std::int32_t nId = 0;
     // Upper case, since window classes are matched without case; a predefined class given by
     // its atom (0x80 to 0x85) is named.
@@ -30,15 +35,8 @@ struct DialogControl {
 
 // A dialog template in either binary form: the plain DIALOG or the extended DIALOGEX, whose
 // header has a help id and whose font has weight, italic and character set.
-struct DialogTemplate {
+struct DialogTemplate : TemplateBox {
     bool bExtended = false;
-    std::uint32_t nHelpId = 0;
-    std::uint32_t nExStyle = 0;
-    std::uint32_t nStyle = 0;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
     NameOrId menu;
     NameOrId windowClass;
     std::string strCaption;

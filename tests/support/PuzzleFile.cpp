@@ -1,6 +1,6 @@
 #include "tests/support/PuzzleFile.h"
 
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 
 #include <fstream>
 #include <sstream>
@@ -48,6 +48,14 @@ Grid LoadPuzzle(const char* pszName) {
         }
     }
     throw std::runtime_error(std::string("no puzzle named '") + pszName + "' in " + strPath);
+}
+
+std::string PuzzleCells(const char* pszName) {
+    std::string strCells;
+    for (const std::int32_t nDigit : LoadPuzzle(pszName)) {
+        strCells += nDigit == 0 ? '.' : static_cast<char>('0' + nDigit);
+    }
+    return strCells;
 }
 
 } // namespace support

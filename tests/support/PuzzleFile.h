@@ -16,4 +16,7 @@ std::string DataFilePath(const char* pszFile);
 // misspelt name fails whatever asked for it.
 Grid LoadPuzzle(const char* pszName);
 
+// The same grid on one line, as nonagrid-remote reads cells back: a digit, or '.' when empty.
+std::string PuzzleCells(const char* pszName);
+
 } // namespace support

@@ -6,8 +6,8 @@
 // medium or fast) checked, as a user who picked it sees the window. Prints the number of steps.
 // tools/record turns the frames into a GIF.
 #include "engine/HeadlessSearch.h"
-#include "entry/OneLine.h"
-#include "entry/PuzzleText.h"
+#include "input/OneLine.h"
+#include "puzzle/PuzzleText.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Screen.h"

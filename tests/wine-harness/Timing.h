@@ -1,4 +1,5 @@
-// Clocks and the one statistic the Wine benchmarks report.
+// Clocks, and the one statistic the Wine benchmarks report; the soak times the program's answers
+// by the same clock.
 #pragma once
 
 #include <windows.h>

@@ -12,13 +12,13 @@
 #include "Boxes.h"
 #include "HandleWatch.h"
 #include "RandomInput.h"
-#include "bench/wine/BenchMain.h"
-#include "bench/wine/ProcessResources.h"
-#include "bench/wine/Timing.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
+#include "tests/wine-harness/BenchMain.h"
+#include "tests/wine-harness/ProcessResources.h"
+#include "tests/wine-harness/Timing.h"
 
 #include <cstdio>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "entry/PuzzleText.h"
+#include "puzzle/PuzzleText.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,9 +36,8 @@ struct Tally {
     std::size_t nOddLength; // and how many it holds
 };
 
-// A line of the text: where its content ends, and where the next line starts. A line ends at a
-// line feed, at a carriage return and line feed, or at a carriage return alone, as some editors
-// and older Macs write; the last line ends with the text, past which no line starts.
+// A line of the text: where its content ends, and where the next line starts (line ends as the
+// header says); the last line ends with the text, past which no line starts.
 struct Line {
     std::size_t nEnd;
     std::size_t nNext;

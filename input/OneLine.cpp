@@ -1,4 +1,4 @@
-#include "entry/OneLine.h"
+#include "input/OneLine.h"
 
 namespace {
 

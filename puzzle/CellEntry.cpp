@@ -1,4 +1,4 @@
-#include "entry/CellEntry.h"
+#include "puzzle/CellEntry.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 // level holds for the runs after a restart too.
 #pragma once
 
-#include "bench/wine/ProcessResources.h"
+#include "tests/wine-harness/ProcessResources.h"
 
 #include <windows.h>
 

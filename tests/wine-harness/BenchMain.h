@@ -1,6 +1,6 @@
-// What every Wine benchmark program does around its measurements: read "--name N" options,
-// "--quick" and the path of Nonagrid.exe from its command line, and turn a failure into a
-// message.
+// What every program that drives Nonagrid.exe under Wine (a benchmark, the soak) does around its
+// work: read "--name N" options, "--quick" and the path of Nonagrid.exe from its command line,
+// and turn a failure into a message.
 #pragma once
 
 #include <functional>

@@ -22,7 +22,8 @@
 // start. What remains are the cell symbols: a digit 1 to 9, or '.' or '0' for an empty cell. There
 // must be exactly 81 of them, row by row, either all on one line or on 9 lines of 9 (lines that
 // hold no symbol do not count). A line ends at a line feed, a carriage return and line feed, or
-// a carriage return alone.
+// a carriage return alone, as some editors and older Macs write; the puzzle files' reader
+// (input/TextLines.h) ends lines and drops the byte order mark by these same rules.
 //
 // The text is UTF-8, and all the characters the rules name are ASCII: any other character,
 // a fullwidth digit or a no-break space as much as a letter, is a bad symbol, named in the
