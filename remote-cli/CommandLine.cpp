@@ -67,7 +67,10 @@ namespace {
 
 static_assert(remote::TIMEOUT_MS == 5000, "the usage text gives the bound on an answer as 5 s");
 static_assert(remote::SOLVE_WATCH_MS <= 500, "the usage text gives the watch as half a second");
-static_assert(EXIT_REMOTE_FAULT == 5, "the usage text lists the exit codes");
+// The usage text is the manual (the manual page is made from it): its exit codes are these.
+static_assert(EXIT_DONE == 0 && EXIT_REFUSED == 1 && EXIT_NO_WINDOW == 2 && EXIT_NO_SOLUTION == 3 &&
+                  EXIT_NOT_ANSWERING == 4 && EXIT_REMOTE_FAULT == 5,
+              "the usage text lists the exit codes");
 
 bool ReadSpeed(const std::string& strWord, int& nSpeedId) {
     nSpeedId = remote::SpeedIdOf(strWord.c_str());

@@ -1,5 +1,6 @@
 #include "SolveOptions.h"
 
+#include "SolveProgram.h"
 #include "res/Version.h"
 
 #include <cerrno>
@@ -70,6 +71,11 @@ const char USAGE[] =
     "  0    every puzzle was solved\n";
 
 const char VERSION[] = "nonagrid-solve " NONAGRID_VERSION_DOTTED "\n";
+
+// The usage text is the manual (the manual page is made from it): its exit codes are these.
+static_assert(EXIT_INTERRUPTED == 130 && EXIT_BAD == 1 && EXIT_CUT_SHORT == 2 &&
+                  EXIT_NO_SOLUTION == 3 && EXIT_SOLVED == 0,
+              "the usage text lists the exit codes");
 
 namespace {
 
