@@ -101,7 +101,7 @@ void CBatchPool::Work(int nThread) {
 void CBatchPool::SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner) {
     for (std::int64_t i = nFirst; i < nFirst + nCount; ++i) {
         CSlot& slot = SlotOf(i);
-        slot.result = m_solve(slot.puzzle, runner);
+        slot.nEnd = m_solve(slot.puzzle, runner, slot.strLine);
         slot.bDone = true;
         // The writer waits for the first result not yet printed alone.
         if (m_bWriterWaits && i == m_nPrinted) {
@@ -128,13 +128,13 @@ void CBatchPool::Write() {
         std::int64_t nPrinted = 0;
         for (; nHead + nPrinted < m_nAdded && SlotOf(nHead + nPrinted).bDone; ++nPrinted) {
             const CSlot& slot = SlotOf(nHead + nPrinted);
-            if (slot.result.nEnd == RunEnd::Interrupted) {
+            if (slot.nEnd == RunEnd::Interrupted) {
                 m_bStopped = true;
                 Wake(m_added, true);
                 Wake(m_printed, true);
                 return;
             }
-            m_print(slot.puzzle, slot.result);
+            m_print(slot.nEnd, slot.strLine);
         }
         m_nPrinted = nHead + nPrinted;
         if (m_bReaderWaits &&
