@@ -45,6 +45,8 @@ private:
         std::atomic<bool> bDone{false};
     };
 
+    // Starts the nThread-th thread (from 0), which starts those after it.
+    void Start(std::size_t nThread);
     void Work(int nThread);
     // Solves the nCount puzzles from nFirst on, telling the writer of each as it is done.
     void SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner);
