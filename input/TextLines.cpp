@@ -2,6 +2,7 @@
 
 #include "puzzle/PuzzleText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -143,6 +144,27 @@ void CTextLines::Append(const char* pchBytes, std::size_t nBytes, CTextLine& lin
     }
 }
 
+void CTextLines::TakeUtf8Bytes(CTextLine& line) {
+    const char* pchStart = m_achBuffer + m_nPos;
+    const char* pchEnd = m_achBuffer + m_nEnd;
+    const char* pchStop = pchStart;
+    while (pchStop != pchEnd && *pchStop != '\n' && *pchStop != '\r') {
+        ++pchStop;
+    }
+    const std::size_t nBytes = static_cast<std::size_t>(pchStop - pchStart);
+    const std::size_t nSize = line.strText.size();
+    const std::size_t nKept = nSize >= MAX_LINE ? 0 : std::min(nBytes, MAX_LINE - nSize);
+    line.strText.append(pchStart, nKept);
+    for (std::size_t i = nKept; i < nBytes && m_chFirstCutKept == '\0'; ++i) {
+        if (!IsDroppedCharacter(pchStart[i])) {
+            m_chFirstCutKept = pchStart[i];
+        }
+    }
+    m_nCharacters += nBytes;
+    m_nPos += nBytes;
+    m_nBytesRead += nBytes;
+}
+
 void CTextLines::SetFault(CTextLine& line, const std::string& strWhat, const char* pszReason,
                           bool bAtCharacter) {
     if (!line.HasFault()) {
@@ -197,7 +219,11 @@ bool CTextLines::Next(CTextLine& line) {
                      "UTF-16 takes two bytes for each code unit", true);
             break;
         }
-        if (m_nCoding == Coding::Utf8 || nUnit < 0x80) {
+        if (m_nCoding == Coding::Utf8) {
+            const char ch = static_cast<char>(nUnit);
+            Append(&ch, 1, line);
+            TakeUtf8Bytes(line);
+        } else if (nUnit < 0x80) {
             const char ch = static_cast<char>(nUnit);
             Append(&ch, 1, line);
         } else {

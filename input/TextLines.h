@@ -62,6 +62,9 @@ private:
     void TakeUtf16(int nUnit, CTextLine& line);
     // Adds one character, nBytes of UTF-8, to the line, or past MAX_LINE notes it as cut.
     void Append(const char* pchBytes, std::size_t nBytes, CTextLine& line);
+    // Appends, as Append would byte by byte, the bytes of a UTF-8 line that the buffer holds
+    // up to its line end: a line is read at the pace of a copy, not of a call a byte.
+    void TakeUtf8Bytes(CTextLine& line);
     void SetFault(CTextLine& line, const std::string& strWhat, const char* pszReason,
                   bool bAtCharacter);
     void Finish(CTextLine& line);

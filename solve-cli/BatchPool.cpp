@@ -7,9 +7,10 @@ namespace solve {
 
 namespace {
 
-// Slots for each thread: enough that every thread finds work while one slow puzzle holds back
-// the printing, few enough that the memory stays a few hundred kilobytes.
-const int SLOTS_PER_JOB = 32;
+// Slots for each thread: enough that every thread finds work while one slow puzzle (a
+// millisecond among puzzles of some tens of microseconds) holds back the printing, few enough
+// that the memory stays a megabyte or two.
+const int SLOTS_PER_JOB = 64;
 // A thread takes the puzzles that wait in groups of this many, and an idle one is woken once
 // a group waits, not for each puzzle. When the input comes slowly, an idle thread takes what
 // waits when its wait times out.
@@ -24,11 +25,23 @@ CBatchPool::CBatchPool(const CSolveOptions& options, CProgress& progress, int nJ
       m_progress(progress),
       m_solve(std::move(solve)),
       m_print(std::move(print)),
-      m_slots(static_cast<std::size_t>(nJobs) * SLOTS_PER_JOB) {
-    for (int i = 0; i < nJobs; ++i) {
-        m_workers.push_back(ThreadWithoutInterrupt([this, i] { Work(i); }));
-    }
+      m_slots(static_cast<std::size_t>(nJobs) * SLOTS_PER_JOB),
+      m_workers(static_cast<std::size_t>(nJobs)) {
     m_writer = ThreadWithoutInterrupt([this] { Write(); });
+    Start(0);
+}
+
+// Starting a thread takes some tens of microseconds, as long as solving a dozen easy puzzles:
+// each thread starts two more before it works, so that the reader starts none but the first
+// and all are running after a few rounds, not after one thread has started them all in turn.
+void CBatchPool::Start(std::size_t nThread) {
+    m_workers[nThread] = ThreadWithoutInterrupt([this, nThread] {
+        for (std::size_t nChild = 2 * nThread + 1;
+             nChild <= 2 * nThread + 2 && nChild < m_workers.size(); ++nChild) {
+            Start(nChild);
+        }
+        Work(static_cast<int>(nThread));
+    });
 }
 
 CBatchPool::~CBatchPool() {
@@ -38,6 +51,8 @@ CBatchPool::~CBatchPool() {
     }
     m_added.notify_all();
     m_done.notify_all();
+    // In the order they were started: a thread is joined after the one that started it, which
+    // set it before it began to work.
     for (std::thread& worker : m_workers) {
         worker.join();
     }
@@ -102,7 +117,7 @@ void CBatchPool::Work(int nThread) {
 void CBatchPool::SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner) {
     for (std::int64_t i = nFirst; i < nFirst + nCount; ++i) {
         CSlot& slot = SlotOf(i);
-        slot.result = m_solve(slot.puzzle, runner);
+        slot.nEnd = m_solve(slot.puzzle, runner, slot.strLine);
         slot.bDone = true;
         // The writer waits for the first result not yet printed alone.
         if (m_bWriterWaits && i == m_nPrinted) {
@@ -129,13 +144,13 @@ void CBatchPool::Write() {
         std::int64_t nPrinted = 0;
         for (; nHead + nPrinted < m_nAdded && SlotOf(nHead + nPrinted).bDone; ++nPrinted) {
             const CSlot& slot = SlotOf(nHead + nPrinted);
-            if (slot.result.nEnd == RunEnd::Interrupted) {
+            if (slot.nEnd == RunEnd::Interrupted) {
                 m_bStopped = true;
                 Wake(m_added, true);
                 Wake(m_printed, true);
                 return;
             }
-            m_print(slot.puzzle, slot.result);
+            m_print(slot.nEnd, slot.strLine);
         }
         m_nPrinted = nHead + nPrinted;
         if (m_bReaderWaits &&

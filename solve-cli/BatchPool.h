@@ -12,15 +12,18 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace solve {
 
-// Solves one puzzle as it was read: its runner is the thread's own.
-using SolveOne = std::function<CRunResult(const CPuzzleIn& puzzle, CPuzzleRunner& runner)>;
-// Prints one result, on the one thread that prints.
-using PrintOne = std::function<void(const CPuzzleIn& puzzle, const CRunResult& result)>;
+// Reads one puzzle as the input gave it, solves it and formats its line into strLine: its
+// runner is the thread's own. Returns how its run ended.
+using SolveOne =
+    std::function<RunEnd(CPuzzleIn& puzzle, CPuzzleRunner& runner, std::string& strLine)>;
+// Prints one puzzle's line, on the one thread that prints.
+using PrintOne = std::function<void(RunEnd nEnd, const std::string& strLine)>;
 
 class CBatchPool {
 public:
@@ -37,10 +40,13 @@ public:
 private:
     struct CSlot {
         CPuzzleIn puzzle;
-        CRunResult result;
+        RunEnd nEnd = RunEnd::Bad;
+        std::string strLine; // the puzzle's line, formatted by the thread that solved it
         std::atomic<bool> bDone{false};
     };
 
+    // Starts the nThread-th thread (from 0), which starts those after it.
+    void Start(std::size_t nThread);
     void Work(int nThread);
     // Solves the nCount puzzles from nFirst on, telling the writer of each as it is done.
     void SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner);

@@ -8,7 +8,7 @@ namespace solve {
 namespace {
 
 void Refuse(const std::string& strSource, const std::string& strFault, const PuzzleSink& sink) {
-    sink(CPuzzleIn{strSource, false, Grid{}, strFault});
+    sink(CPuzzleIn{strSource, false, Grid{}, strFault, std::string()});
 }
 
 // A stream is one puzzle only when the whole of it reads as one, so its lines are held until
@@ -54,7 +54,7 @@ private:
     }
 
     void FinishHeld() {
-        CPuzzleIn puzzle{m_strName, false, Grid{}, std::string()};
+        CPuzzleIn puzzle{m_strName, false, Grid{}, std::string(), std::string()};
         puzzle.bRead = m_held.ReadAsOne(puzzle.grid, puzzle.strFault);
         if (puzzle.bRead || m_held.Held().empty()) {
             m_sink(puzzle);
@@ -63,21 +63,20 @@ private:
         }
     }
 
+    // Every line of a batch passes through m_line, whose memory serves them all.
     void TakeBatchLine(const input::CTextLine& line) {
         if (line.bEmpty) {
             return;
         }
-        CPuzzleIn puzzle{m_strName + ":" + std::to_string(line.nNumber), false, Grid{},
-                         std::string()};
+        CPuzzleIn& puzzle = m_line;
+        puzzle.strSource.assign(m_strName).append(":").append(std::to_string(line.nNumber));
+        puzzle.bRead = false;
+        puzzle.strFault.clear();
+        puzzle.strText.clear();
         if (line.HasFault()) {
             puzzle.strFault = input::LineFaultMessage(line, false);
         } else {
-            PuzzleTextError error{};
-            puzzle.bRead =
-                ReadPuzzleLine(line.strText.data(), line.strText.size(), puzzle.grid, error) != 0;
-            if (!puzzle.bRead) {
-                puzzle.strFault = error.szMessage;
-            }
+            puzzle.strText = line.strText;
         }
         m_sink(puzzle);
     }
@@ -87,9 +86,23 @@ private:
     const PuzzleSink& m_sink;
     bool m_bBatch = false;
     input::CPuzzleLines m_held; // until m_bBatch
+    CPuzzleIn m_line{std::string(), false, Grid{}, std::string(), std::string()};
 };
 
 } // namespace
+
+void ReadPuzzle(CPuzzleIn& puzzle) {
+    if (puzzle.strText.empty()) {
+        return;
+    }
+    PuzzleTextError error{};
+    puzzle.bRead =
+        ReadPuzzleLine(puzzle.strText.data(), puzzle.strText.size(), puzzle.grid, error) != 0;
+    if (!puzzle.bRead) {
+        puzzle.strFault = error.szMessage;
+    }
+    puzzle.strText.clear();
+}
 
 void ReadStream(std::FILE* pFile, const std::string& strName, const PuzzleSink& sink) {
     CStreamReader(pFile, strName, sink).Read();
@@ -104,7 +117,8 @@ void ReadArgument(const std::string& strArgument, int nArgument, std::FILE* pIn,
     const input::CArgument argument = input::TakeArgument(strArgument);
     switch (argument.nKind) {
     case input::ArgumentKind::Text:
-        sink(CPuzzleIn{"arg " + std::to_string(nArgument), true, argument.grid, std::string()});
+        sink(CPuzzleIn{"arg " + std::to_string(nArgument), true, argument.grid, std::string(),
+                       std::string()});
         break;
     case input::ArgumentKind::NotFound:
         Refuse("arg " + std::to_string(nArgument), argument.strFault, sink);

@@ -15,7 +15,14 @@ struct CPuzzleIn {
     bool bRead;            // the puzzle read; else strFault says why not
     Grid grid;
     std::string strFault;
+    // A batch's line whose symbols are still to be read, by ReadPuzzle on the thread that
+    // solves it (the one that reads only finds the lines); else empty.
+    std::string strText;
 };
+
+// Reads the symbols of a line handed on unread into its grid, or its fault; leaves a puzzle
+// already read or refused as it is.
+void ReadPuzzle(CPuzzleIn& puzzle);
 
 using PuzzleSink = std::function<void(const CPuzzleIn&)>;
 

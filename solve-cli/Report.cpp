@@ -44,70 +44,24 @@ std::string Escaped(const std::string& strField) {
     return strEscaped;
 }
 
-} // namespace
-
-CReport::CReport(const CSolveOptions& options, COutput& out)
-    : m_nFormat(options.nFormat),
-      m_bTrace(options.bTrace),
-      m_bGrids(options.bGrids),
-      m_bSummary(options.bSummary),
-      m_out(out),
-      m_nFields(0) {}
-
-void CReport::Begin() {
-    if (m_nFormat != Format::Csv) {
-        return;
+// One line's fields, joined as the format says, into strLine (emptied first).
+class CLine {
+public:
+    CLine(Format nFormat, std::string& strLine) : m_nFormat(nFormat), m_strLine(strLine) {
+        m_strLine.clear();
     }
-    if (m_bTrace) {
-        m_out.Write(m_bGrids ? "source,step,change,row,column,value,progress,depth,grid\n"
-                             : "source,step,change,row,column,value,progress,depth\n");
-    } else {
-        m_out.Write(m_bSummary ? "source,steps,placements,dead_ends,emptied,deepest,microseconds,"
-                                 "grid,outcome\n"
-                               : "source,steps,grid,outcome\n");
-    }
-}
 
-void CReport::Result(const std::string& strSource, const CRunResult& result, bool bHasGrid) {
-    // A CSV trace holds the steps alone, so that every line has the header's fields.
-    if (m_bTrace && m_nFormat == Format::Csv) {
-        return;
-    }
-    Field(strSource);
-    Field(result.nSteps);
-    if (m_bSummary) {
-        const CRunCounts& counts = result.counts;
-        Field(counts.nPlacements);
-        Field(counts.nDeadEnds);
-        Field(counts.nEmptied);
-        Field(counts.nDeepest);
-        char szTime[32];
-        std::snprintf(szTime, sizeof szTime, "%.1f", counts.dMicroseconds);
-        Field(szTime);
-    }
-    Field(bHasGrid ? GridSymbols(result.grid) : std::string());
-    Field(result.strOutcome);
-    EndLine();
-}
+    void Field(const std::string& strField);
+    void Field(std::int64_t nValue) { Field(std::to_string(nValue)); }
+    void End() { m_strLine += '\n'; }
 
-void CReport::Step(const std::string& strSource, std::int64_t nStep, const CTraceStep& step,
-                   const Grid& shown) {
-    const bool bCell = step.change != TraceChange::Nothing && step.change != TraceChange::Solved;
-    Field(strSource);
-    Field(nStep);
-    Field(TraceChangeName(step.change));
-    Field(bCell ? std::to_string(step.nRow) : std::string());
-    Field(bCell ? std::to_string(step.nColumn) : std::string());
-    Field(bCell ? std::to_string(step.nValue) : std::string());
-    Field(step.nProgress);
-    Field(step.nDepth);
-    if (m_bGrids) {
-        Field(GridSymbols(shown));
-    }
-    EndLine();
-}
+private:
+    Format m_nFormat;
+    std::string& m_strLine;
+    int m_nFields = 0; // on m_strLine so far
+};
 
-void CReport::Field(const std::string& strField) {
+void CLine::Field(const std::string& strField) {
     const bool bCsv = m_nFormat == Format::Csv;
     if (m_nFields++ > 0) {
         m_strLine += bCsv ? ',' : '\t';
@@ -130,11 +84,78 @@ void CReport::Field(const std::string& strField) {
     m_strLine += '"';
 }
 
-void CReport::EndLine() {
-    m_strLine += '\n';
+} // namespace
+
+CReport::CReport(const CSolveOptions& options, COutput& out)
+    : m_nFormat(options.nFormat),
+      m_bTrace(options.bTrace),
+      m_bGrids(options.bGrids),
+      m_bSummary(options.bSummary),
+      m_out(out) {}
+
+void CReport::Begin() {
+    if (m_nFormat != Format::Csv) {
+        return;
+    }
+    if (m_bTrace) {
+        m_out.Write(m_bGrids ? "source,step,change,row,column,value,progress,depth,grid\n"
+                             : "source,step,change,row,column,value,progress,depth\n");
+    } else {
+        m_out.Write(m_bSummary ? "source,steps,placements,dead_ends,emptied,deepest,microseconds,"
+                                 "grid,outcome\n"
+                               : "source,steps,grid,outcome\n");
+    }
+}
+
+void CReport::Result(const std::string& strSource, const CRunResult& result, bool bHasGrid) {
+    ResultLine(strSource, result, bHasGrid, m_strLine);
+    if (!m_strLine.empty()) {
+        m_out.Write(m_strLine);
+    }
+}
+
+void CReport::ResultLine(const std::string& strSource, const CRunResult& result, bool bHasGrid,
+                         std::string& strLine) const {
+    // A CSV trace holds the steps alone, so that every line has the header's fields.
+    if (m_bTrace && m_nFormat == Format::Csv) {
+        strLine.clear();
+        return;
+    }
+    CLine line(m_nFormat, strLine);
+    line.Field(strSource);
+    line.Field(result.nSteps);
+    if (m_bSummary) {
+        const CRunCounts& counts = result.counts;
+        line.Field(counts.nPlacements);
+        line.Field(counts.nDeadEnds);
+        line.Field(counts.nEmptied);
+        line.Field(counts.nDeepest);
+        char szTime[32];
+        std::snprintf(szTime, sizeof szTime, "%.1f", counts.dMicroseconds);
+        line.Field(szTime);
+    }
+    line.Field(bHasGrid ? GridSymbols(result.grid) : std::string());
+    line.Field(result.strOutcome);
+    line.End();
+}
+
+void CReport::Step(const std::string& strSource, std::int64_t nStep, const CTraceStep& step,
+                   const Grid& shown) {
+    const bool bCell = step.change != TraceChange::Nothing && step.change != TraceChange::Solved;
+    CLine line(m_nFormat, m_strLine);
+    line.Field(strSource);
+    line.Field(nStep);
+    line.Field(TraceChangeName(step.change));
+    line.Field(bCell ? std::to_string(step.nRow) : std::string());
+    line.Field(bCell ? std::to_string(step.nColumn) : std::string());
+    line.Field(bCell ? std::to_string(step.nValue) : std::string());
+    line.Field(step.nProgress);
+    line.Field(step.nDepth);
+    if (m_bGrids) {
+        line.Field(GridSymbols(shown));
+    }
+    line.End();
     m_out.Write(m_strLine);
-    m_strLine.clear();
-    m_nFields = 0;
 }
 
 } // namespace solve

@@ -18,22 +18,20 @@ public:
     // The CSV header, before the first line.
     void Begin();
     void Result(const std::string& strSource, const CRunResult& result, bool bHasGrid);
+    // The result's line, ready to print (empty when none is printed): any thread of a batch
+    // formats its own puzzles' lines, so that the one that prints only writes them.
+    void ResultLine(const std::string& strSource, const CRunResult& result, bool bHasGrid,
+                    std::string& strLine) const;
     void Step(const std::string& strSource, std::int64_t nStep, const CTraceStep& step,
               const Grid& shown);
 
 private:
-    // The fields of one line, joined as the format says.
-    void Field(const std::string& strField);
-    void Field(std::int64_t nValue) { Field(std::to_string(nValue)); }
-    void EndLine();
-
     Format m_nFormat;
     bool m_bTrace;
     bool m_bGrids;
     bool m_bSummary;
     COutput& m_out;
-    std::string m_strLine;
-    int m_nFields; // on m_strLine so far
+    std::string m_strLine; // kept, so that its memory serves every line
 };
 
 // The 81 cells as symbols: '1' to '9', '.' for an empty cell.

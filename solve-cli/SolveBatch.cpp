@@ -24,13 +24,15 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
     CProgress progress;
     CSignOfLife sign(out, pErr, progress, IsTerminal(pErr));
     RunEnd nWorst = RunEnd::Solved;
-    const PrintOne print = [&](const CPuzzleIn& puzzle, const CRunResult& result) {
+    const PrintOne print = [&](RunEnd nEnd, const std::string& strLine) {
         const CSignOfLife::CLineGuard guard(sign);
-        report.Result(puzzle.strSource, result, puzzle.bRead);
+        if (!strLine.empty()) {
+            out.Write(strLine);
+        }
         progress.nDone.fetch_add(1);
-        nWorst = std::max(nWorst, result.nEnd);
+        nWorst = std::max(nWorst, nEnd);
     };
-    const SolveOne solve = [&](const CPuzzleIn& puzzle, CPuzzleRunner& runner) {
+    const auto run = [&](const CPuzzleIn& puzzle, CPuzzleRunner& runner) {
         CRunResult result;
         if (IsInterrupted()) {
             result.nEnd = RunEnd::Interrupted;
@@ -47,6 +49,13 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
         }
         return result;
     };
+    // All that each puzzle needs but the writing is done here, on the thread that solves it.
+    const SolveOne solve = [&](CPuzzleIn& puzzle, CPuzzleRunner& runner, std::string& strLine) {
+        ReadPuzzle(puzzle);
+        const CRunResult result = run(puzzle, runner);
+        report.ResultLine(puzzle.strSource, result, puzzle.bRead, strLine);
+        return result.nEnd;
+    };
     // A trace is printed as its steps are taken: one puzzle at a time.
     const int nJobs = options.bTrace ? 1 : JobsFor(options);
     std::unique_ptr<CPuzzleRunner> pRunner;
@@ -56,6 +65,8 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
     } else {
         pPool = std::make_unique<CBatchPool>(options, progress, nJobs, solve, print);
     }
+    CPuzzleIn one;
+    std::string strLine;
     const PuzzleSink take = [&](const CPuzzleIn& puzzle) {
         if (IsInterrupted()) {
             return;
@@ -64,9 +75,10 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
             pPool->Add(puzzle);
             return;
         }
-        const CRunResult result = solve(puzzle, *pRunner);
-        if (result.nEnd != RunEnd::Interrupted) {
-            print(puzzle, result);
+        one = puzzle;
+        const RunEnd nEnd = solve(one, *pRunner, strLine);
+        if (nEnd != RunEnd::Interrupted) {
+            print(nEnd, strLine);
         }
     };
     report.Begin();
