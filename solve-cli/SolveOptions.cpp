@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace solve {
 
@@ -92,29 +93,21 @@ bool ReadCount(const char* pszText, std::int64_t nMin, std::int64_t nMax, std::i
     return true;
 }
 
-bool ReadEngine(const char* pszText, Engine& nEngine) {
-    if (std::strcmp(pszText, "fast") == 0) {
-        nEngine = Engine::Fast;
-        return true;
-    }
-    if (std::strcmp(pszText, "reference") == 0) {
-        nEngine = Engine::Reference;
-        return true;
+// The value named by pszText among the words of an option that takes one of a few.
+template <typename Value, std::size_t N>
+bool ReadWord(const char* pszText, const std::pair<const char*, Value> (&words)[N], Value& nValue) {
+    for (const auto& word : words) {
+        if (std::strcmp(pszText, word.first) == 0) {
+            nValue = word.second;
+            return true;
+        }
     }
     return false;
 }
 
-bool ReadFormat(const char* pszText, Format& nFormat) {
-    if (std::strcmp(pszText, "text") == 0) {
-        nFormat = Format::Text;
-        return true;
-    }
-    if (std::strcmp(pszText, "csv") == 0) {
-        nFormat = Format::Csv;
-        return true;
-    }
-    return false;
-}
+const std::pair<const char*, Engine> ENGINES[] = {{"fast", Engine::Fast},
+                                                  {"reference", Engine::Reference}};
+const std::pair<const char*, Format> FORMATS[] = {{"text", Format::Text}, {"csv", Format::Csv}};
 
 // An option that takes a value, as "--name VALUE" or "--name=VALUE": the value, or null when
 // pszArg is not that option. A missing value reads as an empty one.
@@ -164,14 +157,14 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
         return false;
     }
     if (const char* pszValue = OptionValue("--engine", argc, argv, i)) {
-        if (ReadEngine(pszValue, options.nEngine)) {
+        if (ReadWord(pszValue, ENGINES, options.nEngine)) {
             return true;
         }
         strError = "--engine is fast or reference, not '" + std::string(pszValue) + "'";
         return false;
     }
     if (const char* pszValue = OptionValue("--format", argc, argv, i)) {
-        if (ReadFormat(pszValue, options.nFormat)) {
+        if (ReadWord(pszValue, FORMATS, options.nFormat)) {
             return true;
         }
         strError = "--format is text or csv, not '" + std::string(pszValue) + "'";
