@@ -6,30 +6,50 @@ namespace {
 
 const std::uint32_t ALL_VALUES = (1u << GRID_SIDE) - 1;
 
-// Where each cell lies, and how many values each mask holds, worked out once.
+inline CCells And(const CCells& a, const CCells& b) {
+    return {a.lo & b.lo, a.hi & b.hi};
+}
+inline CCells AndNot(const CCells& a, const CCells& b) {
+    return {a.lo & ~b.lo, a.hi & ~b.hi};
+}
+inline bool Any(const CCells& a) {
+    return (a.lo | a.hi) != 0;
+}
+// The first cell of a set that holds one.
+inline int Lowest(const CCells& a) {
+    return a.lo != 0 ? __builtin_ctzll(a.lo) : 64 + __builtin_ctzll(a.hi);
+}
+inline CCells CellBit(int k) {
+    return k < 64 ? CCells{std::uint64_t{1} << k, 0} : CCells{0, std::uint64_t{1} << (k - 64)};
+}
+
+// Where each cell lies and which cells share a row, a column or a Macro Cell with it, worked
+// out once.
 struct CTables {
     std::uint8_t aRow[GRID_CELLS];
     std::uint8_t aCol[GRID_CELLS];
     std::uint8_t aBox[GRID_CELLS];
-    std::uint8_t aCount[ALL_VALUES + 1];
+    CCells aPeers[GRID_CELLS];
 
-    CTables() : aRow{}, aCol{}, aBox{}, aCount{} {
+    CTables() : aRow{}, aCol{}, aBox{}, aPeers{} {
         for (int k = 0; k < GRID_CELLS; ++k) {
             aRow[k] = static_cast<std::uint8_t>(CellRow(k));
             aCol[k] = static_cast<std::uint8_t>(CellCol(k));
             aBox[k] = static_cast<std::uint8_t>(MacroStart(CellRow(k)) + CellCol(k) / 3);
         }
-        for (std::uint32_t m = 1; m <= ALL_VALUES; ++m) {
-            aCount[m] = static_cast<std::uint8_t>(aCount[m & (m - 1)] + 1);
+        for (int k = 0; k < GRID_CELLS; ++k) {
+            for (int j = 0; j < GRID_CELLS; ++j) {
+                if (j != k && (aRow[j] == aRow[k] || aCol[j] == aCol[k] || aBox[j] == aBox[k])) {
+                    const CCells bit = CellBit(j);
+                    aPeers[k].lo |= bit.lo;
+                    aPeers[k].hi |= bit.hi;
+                }
+            }
         }
     }
 };
 
 const CTables TABLES;
-
-int LowestBit(std::uint64_t nBits) {
-    return __builtin_ctzll(nBits);
-}
 
 } // namespace
 
@@ -39,125 +59,248 @@ CFastSearch::CFastSearch()
       m_cols{},
       m_boxes{},
       m_empty{},
+      m_open{},
+      m_count{},
       m_levels{},
       m_nDepth(0),
       m_nFilled(0),
-      m_pszOutcome(nullptr) {}
+      m_pszOutcome(nullptr),
+      m_counts{} {}
 
 void CFastSearch::Start(const Grid& puzzle) {
-    m_grid = Grid{};
+    m_grid = puzzle;
+    m_nFilled = 0;
     for (int i = 0; i < GRID_SIDE; ++i) {
         m_rows[i] = m_cols[i] = m_boxes[i] = 0;
+        m_open[i] = CCells{0, 0};
     }
-    m_empty[0] = ~std::uint64_t{0};
-    m_empty[1] = (std::uint64_t{1} << (GRID_CELLS - 64)) - 1;
-    m_nFilled = 0;
+    for (int i = 0; i < 4; ++i) {
+        m_count[i] = CCells{0, 0};
+    }
+    m_empty = CCells{0, 0};
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        if (puzzle[k] == 0) {
+            const CCells bit = CellBit(k);
+            m_empty.lo |= bit.lo;
+            m_empty.hi |= bit.hi;
+            continue;
+        }
+        const std::uint32_t nBit = 1u << (puzzle[k] - 1);
+        m_rows[TABLES.aRow[k]] |= nBit;
+        m_cols[TABLES.aCol[k]] |= nBit;
+        m_boxes[TABLES.aBox[k]] |= nBit;
+        ++m_nFilled;
+    }
     for (int k = 0; k < GRID_CELLS; ++k) {
         if (puzzle[k] != 0) {
-            Put(k, puzzle[k]);
+            continue;
         }
-    }
-    m_nDepth = 0;
-    m_levels[0].bAnalysed = false;
-    m_pszOutcome = nullptr;
-}
-
-void CFastSearch::Put(int k, std::int32_t nValue) {
-    const std::uint32_t nBit = 1u << (nValue - 1);
-    m_grid[k] = nValue;
-    m_rows[TABLES.aRow[k]] |= nBit;
-    m_cols[TABLES.aCol[k]] |= nBit;
-    m_boxes[TABLES.aBox[k]] |= nBit;
-    m_empty[k >> 6] &= ~(std::uint64_t{1} << (k & 63));
-    ++m_nFilled;
-}
-
-void CFastSearch::Take(int k) {
-    const std::uint32_t nBit = ~(1u << (m_grid[k] - 1));
-    m_grid[k] = 0;
-    m_rows[TABLES.aRow[k]] &= nBit;
-    m_cols[TABLES.aCol[k]] &= nBit;
-    m_boxes[TABLES.aBox[k]] &= nBit;
-    m_empty[k >> 6] |= std::uint64_t{1} << (k & 63);
-    --m_nFilled;
-}
-
-// The window's scan: the first empty cell whose count of open values is strictly below every
-// count before it. None can beat a cell without any, so the scan ends there.
-void CFastSearch::Analyse(CLevel& level) const {
-    std::uint32_t nBest = GRID_SIDE + 1;
-    for (int w = 0; w < 2; ++w) {
-        for (std::uint64_t nBits = m_empty[w]; nBits != 0; nBits &= nBits - 1) {
-            const int k = w * 64 + LowestBit(nBits);
-            const std::uint32_t nOpen =
-                ~(m_rows[TABLES.aRow[k]] | m_cols[TABLES.aCol[k]] | m_boxes[TABLES.aBox[k]]) &
-                ALL_VALUES;
-            const std::uint32_t nCount = TABLES.aCount[nOpen];
-            if (nCount < nBest) {
-                nBest = nCount;
-                level.nCell = k;
-                level.nCandidates = nOpen;
-                if (nCount == 0) {
-                    level.bAnalysed = true;
-                    return;
-                }
+        const CCells bit = CellBit(k);
+        const std::uint32_t nOpen =
+            ~(m_rows[TABLES.aRow[k]] | m_cols[TABLES.aCol[k]] | m_boxes[TABLES.aBox[k]]) &
+            ALL_VALUES;
+        for (int v = 0; v < GRID_SIDE; ++v) {
+            if ((nOpen >> v) & 1u) {
+                m_open[v].lo |= bit.lo;
+                m_open[v].hi |= bit.hi;
+            }
+        }
+        const int nCount = __builtin_popcount(nOpen);
+        for (int i = 0; i < 4; ++i) {
+            if ((nCount >> i) & 1) {
+                m_count[i].lo |= bit.lo;
+                m_count[i].hi |= bit.hi;
             }
         }
     }
-    level.bAnalysed = true;
+    m_nDepth = 0;
+    m_pszOutcome = nullptr;
+    m_counts = CStepCounts{};
+    Analyse(m_levels[0]);
 }
 
-CTraceStep CFastSearch::Step() {
+// The value goes into the empty cell k: it is no longer open in the cells of lowered (its
+// neighbours where it was), whose counts go down by one, a borrow rippling up the bit slices.
+void CFastSearch::Apply(int k, std::int32_t nValue, const CCells& lowered) {
+    const std::uint32_t nBit = 1u << (nValue - 1);
+    m_rows[TABLES.aRow[k]] |= nBit;
+    m_cols[TABLES.aCol[k]] |= nBit;
+    m_boxes[TABLES.aBox[k]] |= nBit;
+    CCells& open = m_open[nValue - 1];
+    open.lo ^= lowered.lo;
+    open.hi ^= lowered.hi;
+    CCells borrow = lowered;
+    for (CCells& slice : m_count) {
+        const CCells was = slice;
+        slice.lo ^= borrow.lo;
+        slice.hi ^= borrow.hi;
+        borrow = AndNot(borrow, was);
+    }
+    const CCells bit = CellBit(k);
+    m_empty.lo ^= bit.lo;
+    m_empty.hi ^= bit.hi;
+}
+
+void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& lowered) {
+    const std::uint32_t nKeep = ~(1u << (nValue - 1));
+    m_rows[TABLES.aRow[k]] &= nKeep;
+    m_cols[TABLES.aCol[k]] &= nKeep;
+    m_boxes[TABLES.aBox[k]] &= nKeep;
+    CCells& open = m_open[nValue - 1];
+    open.lo |= lowered.lo;
+    open.hi |= lowered.hi;
+    CCells carry = lowered;
+    for (CCells& slice : m_count) {
+        const CCells next = And(slice, carry);
+        slice.lo ^= carry.lo;
+        slice.hi ^= carry.hi;
+        carry = next;
+    }
+    const CCells bit = CellBit(k);
+    m_empty.lo |= bit.lo;
+    m_empty.hi |= bit.hi;
+}
+
+// The window's scan picks the first empty cell whose count of open values is strictly below
+// every count before it, and ends at a cell without any: the first cell of the lowest count.
+void CFastSearch::Analyse(CLevel& level) const {
+    level.nApplied = 0;
+    level.bFull = m_nFilled == GRID_CELLS;
+    if (level.bFull) {
+        return;
+    }
+    const CCells high = {m_count[1].lo | m_count[2].lo | m_count[3].lo,
+                         m_count[1].hi | m_count[2].hi | m_count[3].hi};
+    const CCells low = AndNot(m_empty, high); // counts 0 and 1
+    level.ones = And(low, m_count[0]);
+    const CCells none = AndNot(low, m_count[0]);
+    if (Any(none)) {
+        level.nCell = Lowest(none);
+        level.nCandidates = 0;
+        return;
+    }
+    int k = 0;
+    if (Any(level.ones)) {
+        k = Lowest(level.ones);
+    } else {
+        for (int nCount = 2; nCount <= GRID_SIDE; ++nCount) {
+            CCells same = m_empty;
+            for (int i = 0; i < 4; ++i) {
+                same = ((nCount >> i) & 1) != 0 ? And(same, m_count[i]) : AndNot(same, m_count[i]);
+            }
+            if (Any(same)) {
+                k = Lowest(same);
+                break;
+            }
+        }
+    }
+    level.nCell = k;
+    level.nCandidates =
+        ~(m_rows[TABLES.aRow[k]] | m_cols[TABLES.aCol[k]] | m_boxes[TABLES.aBox[k]]) & ALL_VALUES;
+}
+
+CTraceStep CFastSearch::TraceStep() {
     CTraceStep step{m_nFilled, TraceChange::Nothing, 0, 0, 0, m_nDepth};
     if (m_pszOutcome != nullptr) {
         step.change = m_nDepth < 0 ? TraceChange::Nothing : TraceChange::Solved;
         return step;
     }
-    if (m_nFilled == GRID_CELLS) {
-        m_pszOutcome = OUTCOME_SOLVED;
-        step.change = TraceChange::Solved;
-        return step;
-    }
-    CLevel& level = m_levels[m_nDepth];
-    if (!level.bAnalysed) {
-        Analyse(level);
-    }
-    const int k = level.nCell;
-    if (level.nCandidates != 0) {
-        const std::int32_t nValue = LowestBit(level.nCandidates) + 1;
-        level.nCandidates &= level.nCandidates - 1;
-        step.change = TraceChange::Placed;
-        if (m_grid[k] != 0) {
-            Take(k);
-            step.change = TraceChange::Replaced;
-        }
-        Put(k, nValue);
-        m_levels[++m_nDepth].bAnalysed = false;
-        step.nRow = TABLES.aRow[k];
-        step.nColumn = TABLES.aCol[k];
-        step.nValue = nValue;
-        step.nDepth = m_nDepth;
-        return step;
-    }
-    // Falling back past level 0 leaves the cells as they are; any other fall-back shows the
-    // grid of the level below, which lacks this level's digit.
-    if (--m_nDepth < 0) {
-        m_pszOutcome = OUTCOME_NO_SOLUTION;
-    } else if (m_grid[k] != 0) {
-        Take(k);
-        step.change = TraceChange::Emptied;
-        step.nRow = TABLES.aRow[k];
-        step.nColumn = TABLES.aCol[k];
-    }
-    step.nDepth = m_nDepth;
+    Run<true>(1, step);
     return step;
 }
 
 std::int64_t CFastSearch::Steps(std::int64_t nMax) {
+    CTraceStep unused{};
+    return m_pszOutcome == nullptr ? Run<false>(nMax, unused) : 0;
+}
+
+// The one loop of the search. Traced, it takes one step at a time and describes it; counting,
+// it takes a dead-end child's placement and fall-back, or a last placement and the step that
+// finds the grid full, together, as long as the bound leaves room for both.
+template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceStep& step) {
+    CStepCounts counts = m_counts;
+    std::int32_t nDepth = m_nDepth;
     std::int64_t nSteps = 0;
-    while (m_pszOutcome == nullptr && nSteps < nMax) {
-        Step();
+    while (nSteps < nMax) {
+        CLevel& level = m_levels[nDepth];
         ++nSteps;
+        if (level.bFull) {
+            m_pszOutcome = OUTCOME_SOLVED;
+            if (TRACE) {
+                step.change = TraceChange::Solved;
+            }
+            break;
+        }
+        const int k = level.nCell;
+        if (level.nApplied != 0) {
+            Undo(k, level.nApplied, level.placed);
+            level.nApplied = 0;
+        }
+        if (level.nCandidates == 0) {
+            // Falling back past level 0 leaves the cells as they are; any other fall-back
+            // shows the grid of the level below, which lacks this level's digit.
+            if (--nDepth < 0) {
+                ++counts.nDeadEnds;
+                m_pszOutcome = OUTCOME_NO_SOLUTION;
+            } else if (m_grid[k] != 0) {
+                m_grid[k] = 0;
+                --m_nFilled;
+                ++counts.nEmptied;
+                if (TRACE) {
+                    step = CTraceStep{step.nProgress, TraceChange::Emptied, TABLES.aRow[k],
+                                      TABLES.aCol[k], 0, nDepth};
+                }
+            } else {
+                ++counts.nDeadEnds;
+            }
+            if (TRACE) {
+                step.nDepth = nDepth;
+            }
+            if (nDepth < 0) {
+                break;
+            }
+            continue;
+        }
+        const std::int32_t nValue = __builtin_ctz(level.nCandidates) + 1;
+        level.nCandidates &= level.nCandidates - 1;
+        ++counts.nPlacements;
+        if (nDepth + 1 > counts.nDeepest) {
+            counts.nDeepest = nDepth + 1;
+        }
+        if (TRACE) {
+            step = CTraceStep{step.nProgress,
+                              m_grid[k] != 0 ? TraceChange::Replaced : TraceChange::Placed,
+                              TABLES.aRow[k],
+                              TABLES.aCol[k],
+                              nValue,
+                              nDepth + 1};
+        }
+        if (m_grid[k] == 0) {
+            ++m_nFilled;
+        }
+        m_grid[k] = nValue;
+        const CCells lowered = And(And(TABLES.aPeers[k], m_open[nValue - 1]), m_empty);
+        if (!TRACE && nSteps < nMax) {
+            // A neighbour whose one open value this was: the child falls back at once.
+            if (Any(And(lowered, level.ones))) {
+                ++nSteps;
+                ++counts.nDeadEnds;
+                continue;
+            }
+            if (m_nFilled == GRID_CELLS) {
+                ++nSteps;
+                ++nDepth;
+                m_pszOutcome = OUTCOME_SOLVED;
+                break;
+            }
+        }
+        Apply(k, nValue, lowered);
+        level.nApplied = nValue;
+        level.placed = lowered;
+        ++nDepth;
+        Analyse(m_levels[nDepth]);
     }
+    m_nDepth = nDepth;
+    m_counts = counts;
     return nSteps;
 }

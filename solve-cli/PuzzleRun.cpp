@@ -15,29 +15,10 @@ namespace {
 // Steps between two looks at the progress and at Ctrl+C: some milliseconds of the search.
 const std::int64_t STRETCH = 1 << 16;
 
-void Count(const CTraceStep& step, CRunCounts& counts) {
-    switch (step.change) {
-    case TraceChange::Placed:
-    case TraceChange::Replaced:
-        ++counts.nPlacements;
-        break;
-    case TraceChange::Emptied:
-        ++counts.nEmptied;
-        break;
-    case TraceChange::Nothing:
-        ++counts.nDeadEnds;
-        break;
-    default:
-        break;
-    }
-    counts.nDeepest = std::max(counts.nDeepest, step.nDepth);
-}
-
 } // namespace
 
 CPuzzleRunner::CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread)
     : m_nMaxSteps(options.nMaxSteps),
-      m_bCount(options.bTrace || options.bSummary),
       m_progress(progress),
       m_nRunning(progress.aRunning[nThread]),
       m_pSearch(MakeSearch(options.nEngine)) {}
@@ -58,6 +39,7 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
     Search(result, onStep);
     const std::chrono::duration<double, std::micro> elapsed =
         std::chrono::steady_clock::now() - start;
+    static_cast<CStepCounts&>(result.counts) = m_pSearch->GetCounts();
     result.counts.dMicroseconds = elapsed.count();
     result.grid = m_pSearch->GetShown();
     const char* pszOutcome = m_pSearch->GetOutcome();
@@ -91,16 +73,13 @@ void CPuzzleRunner::Search(CRunResult& result, const StepSink& onStep) {
             }
             nReported = nSteps;
         }
-        if (!m_bCount) {
+        if (!onStep) {
             nSteps += search.Steps(std::min(STRETCH, m_nMaxSteps - nSteps));
             continue;
         }
         ++nSteps;
         const CTraceStep step = search.TraceStep();
-        Count(step, result.counts);
-        if (onStep) {
-            onStep(nSteps, step, search.GetShown());
-        }
+        onStep(nSteps, step, search.GetShown());
     }
     Report(nSteps - nReported, 0);
 }

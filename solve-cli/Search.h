@@ -18,6 +18,8 @@ public:
     virtual void Start(const Grid& puzzle) = 0;
     // Steps on until the run ends or nMax steps are taken; returns the steps taken.
     virtual std::int64_t Steps(std::int64_t nMax) = 0;
+    // What the run's steps did so far.
+    virtual const CStepCounts& GetCounts() const = 0;
     // One step, and what it did to the cells.
     virtual CTraceStep TraceStep() = 0;
     // The window's outcome text once the run has ended, else null.
