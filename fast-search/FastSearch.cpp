@@ -2,12 +2,21 @@
 
 #include "engine/SteppingSearch.h"
 
+// The hot loop's helpers, each a few board operations: a call would cost as much as their work.
+#define ALWAYS_INLINE inline __attribute__((always_inline))
+
 namespace {
 
 const std::uint32_t ALL_VALUES = (1u << GRID_SIDE) - 1;
 
 inline CCells And(const CCells& a, const CCells& b) {
     return {a.lo & b.lo, a.hi & b.hi};
+}
+inline CCells Or(const CCells& a, const CCells& b) {
+    return {a.lo | b.lo, a.hi | b.hi};
+}
+inline CCells Xor(const CCells& a, const CCells& b) {
+    return {a.lo ^ b.lo, a.hi ^ b.hi};
 }
 inline CCells AndNot(const CCells& a, const CCells& b) {
     return {a.lo & ~b.lo, a.hi & ~b.hi};
@@ -40,9 +49,7 @@ struct CTables {
         for (int k = 0; k < GRID_CELLS; ++k) {
             for (int j = 0; j < GRID_CELLS; ++j) {
                 if (j != k && (aRow[j] == aRow[k] || aCol[j] == aCol[k] || aBox[j] == aBox[k])) {
-                    const CCells bit = CellBit(j);
-                    aPeers[k].lo |= bit.lo;
-                    aPeers[k].hi |= bit.hi;
+                    aPeers[k] = Or(aPeers[k], CellBit(j));
                 }
             }
         }
@@ -72,46 +79,29 @@ void CFastSearch::Start(const Grid& puzzle) {
     m_nFilled = 0;
     for (int i = 0; i < GRID_SIDE; ++i) {
         m_rows[i] = m_cols[i] = m_boxes[i] = 0;
-        m_open[i] = CCells{0, 0};
     }
-    for (int i = 0; i < 4; ++i) {
-        m_count[i] = CCells{0, 0};
-    }
+    // Each value is open in the empty cells that see no given of it, and each cell's count is
+    // the sum of those boards.
+    CCells seen[GRID_SIDE] = {};
     m_empty = CCells{0, 0};
     for (int k = 0; k < GRID_CELLS; ++k) {
         if (puzzle[k] == 0) {
-            const CCells bit = CellBit(k);
-            m_empty.lo |= bit.lo;
-            m_empty.hi |= bit.hi;
+            m_empty = Or(m_empty, CellBit(k));
             continue;
         }
         const std::uint32_t nBit = 1u << (puzzle[k] - 1);
         m_rows[TABLES.aRow[k]] |= nBit;
         m_cols[TABLES.aCol[k]] |= nBit;
         m_boxes[TABLES.aBox[k]] |= nBit;
+        seen[puzzle[k] - 1] = Or(seen[puzzle[k] - 1], TABLES.aPeers[k]);
         ++m_nFilled;
     }
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        if (puzzle[k] != 0) {
-            continue;
-        }
-        const CCells bit = CellBit(k);
-        const std::uint32_t nOpen =
-            ~(m_rows[TABLES.aRow[k]] | m_cols[TABLES.aCol[k]] | m_boxes[TABLES.aBox[k]]) &
-            ALL_VALUES;
-        for (int v = 0; v < GRID_SIDE; ++v) {
-            if ((nOpen >> v) & 1u) {
-                m_open[v].lo |= bit.lo;
-                m_open[v].hi |= bit.hi;
-            }
-        }
-        const int nCount = __builtin_popcount(nOpen);
-        for (int i = 0; i < 4; ++i) {
-            if ((nCount >> i) & 1) {
-                m_count[i].lo |= bit.lo;
-                m_count[i].hi |= bit.hi;
-            }
-        }
+    for (CCells& slice : m_count) {
+        slice = CCells{0, 0};
+    }
+    for (int v = 0; v < GRID_SIDE; ++v) {
+        m_open[v] = AndNot(m_empty, seen[v]);
+        Raise(m_open[v]);
     }
     m_nDepth = 0;
     m_pszOutcome = nullptr;
@@ -119,81 +109,69 @@ void CFastSearch::Start(const Grid& puzzle) {
     Analyse(m_levels[0]);
 }
 
+// The counts of the cells go down by one, a borrow rippling up the bit slices.
+ALWAYS_INLINE void CFastSearch::Lower(const CCells& cells) {
+    CCells borrow = cells;
+    for (CCells& slice : m_count) {
+        const CCells was = slice;
+        slice = Xor(slice, borrow);
+        borrow = AndNot(borrow, was);
+    }
+}
+
+ALWAYS_INLINE void CFastSearch::Raise(const CCells& cells) {
+    CCells carry = cells;
+    for (CCells& slice : m_count) {
+        const CCells next = And(slice, carry);
+        slice = Xor(slice, carry);
+        carry = next;
+    }
+}
+
 // The value goes into the empty cell k: it is no longer open in the cells of lowered (its
-// neighbours where it was), whose counts go down by one, a borrow rippling up the bit slices.
-void CFastSearch::Apply(int k, std::int32_t nValue, const CCells& lowered) {
+// neighbours where it was), whose counts go down by one.
+ALWAYS_INLINE void CFastSearch::Apply(int k, std::int32_t nValue, const CCells& lowered) {
     const std::uint32_t nBit = 1u << (nValue - 1);
     m_rows[TABLES.aRow[k]] |= nBit;
     m_cols[TABLES.aCol[k]] |= nBit;
     m_boxes[TABLES.aBox[k]] |= nBit;
-    CCells& open = m_open[nValue - 1];
-    open.lo ^= lowered.lo;
-    open.hi ^= lowered.hi;
-    CCells borrow = lowered;
-    for (CCells& slice : m_count) {
-        const CCells was = slice;
-        slice.lo ^= borrow.lo;
-        slice.hi ^= borrow.hi;
-        borrow = AndNot(borrow, was);
-    }
-    const CCells bit = CellBit(k);
-    m_empty.lo ^= bit.lo;
-    m_empty.hi ^= bit.hi;
+    m_open[nValue - 1] = Xor(m_open[nValue - 1], lowered);
+    Lower(lowered);
+    m_empty = Xor(m_empty, CellBit(k));
 }
 
-void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& lowered) {
+ALWAYS_INLINE void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& lowered) {
     const std::uint32_t nKeep = ~(1u << (nValue - 1));
     m_rows[TABLES.aRow[k]] &= nKeep;
     m_cols[TABLES.aCol[k]] &= nKeep;
     m_boxes[TABLES.aBox[k]] &= nKeep;
-    CCells& open = m_open[nValue - 1];
-    open.lo |= lowered.lo;
-    open.hi |= lowered.hi;
-    CCells carry = lowered;
-    for (CCells& slice : m_count) {
-        const CCells next = And(slice, carry);
-        slice.lo ^= carry.lo;
-        slice.hi ^= carry.hi;
-        carry = next;
-    }
-    const CCells bit = CellBit(k);
-    m_empty.lo |= bit.lo;
-    m_empty.hi |= bit.hi;
+    m_open[nValue - 1] = Or(m_open[nValue - 1], lowered);
+    Raise(lowered);
+    m_empty = Or(m_empty, CellBit(k));
 }
 
 // The window's scan picks the first empty cell whose count of open values is strictly below
 // every count before it, and ends at a cell without any: the first cell of the lowest count.
-void CFastSearch::Analyse(CLevel& level) const {
+// The lowest count's cells are found from its highest bit down, keeping at each bit the cells
+// that lack it whenever some do.
+ALWAYS_INLINE void CFastSearch::Analyse(CLevel& level) const {
     level.nApplied = 0;
     level.bFull = m_nFilled == GRID_CELLS;
-    if (level.bFull) {
-        return;
+    CCells lowest = m_empty;
+    std::uint32_t nLowest = 0;
+    for (int i = 3; i >= 0; --i) {
+        const CCells without = AndNot(lowest, m_count[i]);
+        const bool bSome = Any(without);
+        lowest = bSome ? without : lowest;
+        nLowest |= bSome ? 0u : 1u << i;
     }
-    const CCells high = {m_count[1].lo | m_count[2].lo | m_count[3].lo,
-                         m_count[1].hi | m_count[2].hi | m_count[3].hi};
-    const CCells low = AndNot(m_empty, high); // counts 0 and 1
-    level.ones = And(low, m_count[0]);
-    const CCells none = AndNot(low, m_count[0]);
-    if (Any(none)) {
-        level.nCell = Lowest(none);
+    if (level.bFull || nLowest == 0) {
+        level.nCell = level.bFull ? 0 : Lowest(lowest);
         level.nCandidates = 0;
         return;
     }
-    int k = 0;
-    if (Any(level.ones)) {
-        k = Lowest(level.ones);
-    } else {
-        for (int nCount = 2; nCount <= GRID_SIDE; ++nCount) {
-            CCells same = m_empty;
-            for (int i = 0; i < 4; ++i) {
-                same = ((nCount >> i) & 1) != 0 ? And(same, m_count[i]) : AndNot(same, m_count[i]);
-            }
-            if (Any(same)) {
-                k = Lowest(same);
-                break;
-            }
-        }
-    }
+    level.ones = nLowest == 1 ? lowest : CCells{0, 0};
+    const int k = Lowest(lowest);
     level.nCell = k;
     level.nCandidates =
         ~(m_rows[TABLES.aRow[k]] | m_cols[TABLES.aCol[k]] | m_boxes[TABLES.aBox[k]]) & ALL_VALUES;

@@ -60,6 +60,9 @@ private:
     void Analyse(CLevel& level) const;
     void Apply(int k, std::int32_t nValue, const CCells& lowered);
     void Undo(int k, std::int32_t nValue, const CCells& lowered);
+    // Lowers, or raises, the count of open values of each of the cells by one.
+    void Lower(const CCells& cells);
+    void Raise(const CCells& cells);
 
     Grid m_grid;
     std::uint32_t m_rows[GRID_SIDE]; // the digits each holds, bit v - 1 for value v
