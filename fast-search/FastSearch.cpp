@@ -202,19 +202,19 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
     while (nSteps < nMax) {
         CLevel& level = m_levels[nDepth];
         ++nSteps;
-        if (level.bFull) {
-            m_pszOutcome = OUTCOME_SOLVED;
-            if (TRACE) {
-                step.change = TraceChange::Solved;
-            }
-            break;
-        }
         const int k = level.nCell;
         if (level.nApplied != 0) {
             Undo(k, level.nApplied, level.placed);
             level.nApplied = 0;
         }
         if (level.nCandidates == 0) {
+            if (level.bFull) {
+                m_pszOutcome = OUTCOME_SOLVED;
+                if (TRACE) {
+                    step.change = TraceChange::Solved;
+                }
+                break;
+            }
             // Falling back past level 0 leaves the cells as they are; any other fall-back
             // shows the grid of the level below, which lacks this level's digit.
             if (--nDepth < 0) {
@@ -225,8 +225,9 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
                 --m_nFilled;
                 ++counts.nEmptied;
                 if (TRACE) {
-                    step = CTraceStep{step.nProgress, TraceChange::Emptied, TABLES.aRow[k],
-                                      TABLES.aCol[k], 0, nDepth};
+                    step = CTraceStep{
+                        step.nProgress, TraceChange::Emptied, TABLES.aRow[k], TABLES.aCol[k], 0,
+                        nDepth};
                 }
             } else {
                 ++counts.nDeadEnds;
@@ -246,12 +247,10 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
             counts.nDeepest = nDepth + 1;
         }
         if (TRACE) {
-            step = CTraceStep{step.nProgress,
-                              m_grid[k] != 0 ? TraceChange::Replaced : TraceChange::Placed,
-                              TABLES.aRow[k],
-                              TABLES.aCol[k],
-                              nValue,
-                              nDepth + 1};
+            step = CTraceStep{
+                step.nProgress, m_grid[k] != 0 ? TraceChange::Replaced : TraceChange::Placed,
+                TABLES.aRow[k], TABLES.aCol[k],
+                nValue,         nDepth + 1};
         }
         if (m_grid[k] == 0) {
             ++m_nFilled;

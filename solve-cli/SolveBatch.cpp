@@ -2,6 +2,7 @@
 
 #include "BatchPool.h"
 #include "Console.h"
+#include "Processors.h"
 #include "PuzzleInput.h"
 #include "Report.h"
 #include "SignOfLife.h"
@@ -15,8 +16,7 @@ int JobsFor(const CSolveOptions& options) {
     if (options.nJobs > 0) {
         return options.nJobs;
     }
-    const unsigned nProcessors = std::thread::hardware_concurrency();
-    return static_cast<int>(std::min<unsigned>(std::max(nProcessors, 1u), MAX_JOBS));
+    return std::min(UsableProcessors(), MAX_JOBS);
 }
 
 RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std::FILE* pErr) {

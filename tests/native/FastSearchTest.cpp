@@ -30,7 +30,8 @@ std::vector<std::int64_t> SampledCuts(std::int64_t nSteps, std::uint32_t nSeed) 
     std::mt19937 random(nSeed);
     std::vector<std::int64_t> cuts;
     for (int i = 0; i < 3; ++i) {
-        cuts.push_back(static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(nSteps + 1)));
+        cuts.push_back(
+            static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(nSteps + 1)));
     }
     std::sort(cuts.begin(), cuts.end());
     return cuts;
@@ -128,8 +129,8 @@ TEST_P(MadeDifferential, EveryStepIsTheWindowsStep) {
             support::MakePuzzle(GetParam().nKind, static_cast<std::uint32_t>(nSeed));
         EntryError error{};
         ASSERT_TRUE(FindDuplicate(puzzle, error)) << "seed " << nSeed << ": " << error.szMessage;
-        ASSERT_EQ(CompareWays(pair, puzzle, GetParam().nMaxSteps, static_cast<std::uint32_t>(nSeed)),
-                  "")
+        ASSERT_EQ(
+            CompareWays(pair, puzzle, GetParam().nMaxSteps, static_cast<std::uint32_t>(nSeed)), "")
             << "seed " << nSeed;
         std::string strFault;
         pair.CompareRuns(puzzle, {}, GetParam().nMaxSteps, strFault);

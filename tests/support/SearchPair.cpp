@@ -22,8 +22,8 @@ template <class TSearch> std::string DescribeState(const TSearch& search) {
     const char* pszOutcome = search.GetOutcome();
     return strText + " depth " + std::to_string(search.GetDepth()) + " counts " +
            std::to_string(counts.nPlacements) + "/" + std::to_string(counts.nDeadEnds) + "/" +
-           std::to_string(counts.nEmptied) + "/" + std::to_string(counts.nDeepest) +
-           " outcome " + (pszOutcome == nullptr ? "none" : pszOutcome);
+           std::to_string(counts.nEmptied) + "/" + std::to_string(counts.nDeepest) + " outcome " +
+           (pszOutcome == nullptr ? "none" : pszOutcome);
 }
 
 bool SameOutcome(const char* pszA, const char* pszB) {
@@ -54,8 +54,8 @@ bool CSearchPair::SameState(std::int64_t nStep, std::string& strFault) const {
         !SameOutcome(GetOutcome(), m_fast.GetOutcome()) || want.nPlacements != got.nPlacements ||
         want.nDeadEnds != got.nDeadEnds || want.nEmptied != got.nEmptied ||
         want.nDeepest != got.nDeepest) {
-        strFault = "after step " + std::to_string(nStep) + ": the window's search " + DescribeState(*m_pReference) +
-                   ", the fast one " + DescribeState(m_fast);
+        strFault = "after step " + std::to_string(nStep) + ": the window's search " +
+                   DescribeState(*m_pReference) + ", the fast one " + DescribeState(m_fast);
     }
     return strFault.empty();
 }
@@ -114,8 +114,8 @@ std::int64_t CSearchPair::CompareEveryCut(const Grid& puzzle, std::int64_t nMaxS
         m_fast.Start(puzzle);
         const std::int64_t nGot = m_fast.Steps(nSteps);
         if (nGot != nSteps) {
-            strFault = "a run to step " + std::to_string(nSteps) + " took " +
-                       std::to_string(nGot) + " steps";
+            strFault = "a run to step " + std::to_string(nSteps) + " took " + std::to_string(nGot) +
+                       " steps";
         } else {
             SameState(nSteps, strFault);
         }

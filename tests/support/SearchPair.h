@@ -29,8 +29,7 @@ public:
                              std::int64_t nMaxSteps, std::string& strFault);
     // Steps the window's search a step at a time and, after each, runs the fast one afresh to
     // that step in one counted run.
-    std::int64_t CompareEveryCut(const Grid& puzzle, std::int64_t nMaxSteps,
-                                 std::string& strFault);
+    std::int64_t CompareEveryCut(const Grid& puzzle, std::int64_t nMaxSteps, std::string& strFault);
     // How the run ended: the window's outcome text, or null when cut short.
     const char* GetOutcome() const { return m_pReference->GetOutcome(); }
 
