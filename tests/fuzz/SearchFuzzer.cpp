@@ -1,5 +1,5 @@
 // Runs the fast search and the window's search side by side on arbitrary grids without a
-// repeated digit (tests/support/SearchPair.h), a traced step at a time and in counted runs cut
+// repeated digit (testkit/fixtures/SearchPair.h), a traced step at a time and in counted runs cut
 // where the input says, and stops at the first point at which they differ: the change, the
 // cell, the value, the progress, the depth, the outcome, the counts or any of the 81 cells.
 //
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "puzzle/CellEntry.h"
-#include "tests/support/SearchPair.h"
+#include "testkit/fixtures/SearchPair.h"
 
 namespace {
 

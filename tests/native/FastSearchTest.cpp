@@ -1,4 +1,4 @@
-// The fast search against the window's own (tests/support/SearchPair.h), step for step and in
+// The fast search against the window's own (testkit/fixtures/SearchPair.h), step for step and in
 // counted runs cut at sampled steps, on the puzzle files and on made puzzles of every kind a
 // batch holds; and cut at every step on the shorter ones.
 
@@ -14,9 +14,9 @@
 #include "puzzle/CellEntry.h"
 #include "puzzle/PuzzleText.h"
 #include "remote/NonagridWindows.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/PuzzleMaker.h"
-#include "tests/support/SearchPair.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleMaker.h"
+#include "testkit/fixtures/SearchPair.h"
 
 namespace {
 
