@@ -72,7 +72,11 @@ CFastSearch::CFastSearch()
       m_nDepth(0),
       m_nFilled(0),
       m_pszOutcome(nullptr),
-      m_counts{} {}
+      m_counts{},
+      m_nBase(0),
+      m_bTask(false),
+      m_bTaskDone(false),
+      m_nArrival(-1) {}
 
 void CFastSearch::Start(const Grid& puzzle) {
     m_grid = puzzle;
@@ -106,7 +110,60 @@ void CFastSearch::Start(const Grid& puzzle) {
     m_nDepth = 0;
     m_pszOutcome = nullptr;
     m_counts = CStepCounts{};
+    m_nBase = 0;
+    m_bTask = false;
+    m_bTaskDone = false;
+    m_nArrival = -1;
     Analyse(m_levels[0]);
+}
+
+bool CFastSearch::Split(int nTask, CSplit& split) {
+    if (m_pszOutcome != nullptr || m_bTaskDone) {
+        return false;
+    }
+    for (int j = m_nBase; j < m_nDepth; ++j) {
+        CLevel& level = m_levels[j];
+        if (level.nCandidates == 0) {
+            continue;
+        }
+        // The cells of this level and those above it are empty where the level began.
+        split.grid = m_grid;
+        for (int i = j; i <= m_nDepth; ++i) {
+            if (!m_levels[i].bFull) {
+                split.grid[m_levels[i].nCell] = 0;
+            }
+        }
+        split.nDepth = j;
+        split.nCandidates = level.nCandidates;
+        level.nCandidates = 0;
+        level.nTask = nTask;
+        level.bStop = true;
+        return true;
+    }
+    return false;
+}
+
+void CFastSearch::StartTask(const CSplit& split) {
+    Start(split.grid);
+    m_levels[split.nDepth] = m_levels[0];
+    m_nDepth = split.nDepth;
+    m_nBase = split.nDepth;
+    m_bTask = true;
+    CLevel& level = m_levels[m_nDepth];
+    level.nCandidates &= split.nCandidates;
+    level.bStop = true;
+}
+
+void CFastSearch::GetLastAtStart(int& nCell, std::int32_t& nValue) const {
+    const CLevel& level = m_levels[0];
+    nCell = level.nCell;
+    nValue = level.nCandidates != 0 ? 32 - __builtin_clz(level.nCandidates) : m_grid[nCell];
+}
+
+int CFastSearch::TakeArrival() {
+    const int nTask = m_nArrival;
+    m_nArrival = -1;
+    return nTask;
 }
 
 // The counts of the cells go down by one, a borrow rippling up the bit slices.
@@ -156,6 +213,8 @@ ALWAYS_INLINE void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& l
 // that lack it whenever some do.
 ALWAYS_INLINE void CFastSearch::Analyse(CLevel& level) const {
     level.nApplied = 0;
+    level.nTask = -1;
+    level.bStop = false;
     level.bFull = m_nFilled == GRID_CELLS;
     CCells lowest = m_empty;
     std::uint32_t nLowest = 0;
@@ -189,7 +248,7 @@ CTraceStep CFastSearch::TraceStep() {
 
 std::int64_t CFastSearch::Steps(std::int64_t nMax) {
     CTraceStep unused{};
-    return m_pszOutcome == nullptr ? Run<false>(nMax, unused) : 0;
+    return m_pszOutcome == nullptr && !m_bTaskDone ? Run<false>(nMax, unused) : 0;
 }
 
 // The one loop of the search. Traced, it takes one step at a time and describes it; counting,
@@ -208,6 +267,17 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
             level.nApplied = 0;
         }
         if (level.nCandidates == 0) {
+            if (level.bStop) {
+                --nSteps;
+                if (level.nTask >= 0) {
+                    m_nArrival = level.nTask;
+                    level.nTask = -1;
+                    level.bStop = m_bTask && nDepth == m_nBase;
+                } else {
+                    m_bTaskDone = true;
+                }
+                break;
+            }
             if (level.bFull) {
                 m_pszOutcome = OUTCOME_SOLVED;
                 if (TRACE) {

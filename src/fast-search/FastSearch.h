@@ -24,6 +24,14 @@ struct CCells {
     std::uint64_t hi;
 };
 
+// The untried rest of one level of a run, handed to another run: the cells as they were when
+// the level began, the level, and the candidates of its branch cell left to try.
+struct CSplit {
+    Grid grid;
+    std::int32_t nDepth;
+    std::uint32_t nCandidates;
+};
+
 class CFastSearch {
 public:
     CFastSearch();
@@ -39,6 +47,22 @@ public:
 
     // The outcome text once the run has ended (the window's own texts), else null.
     const char* GetOutcome() const { return m_pszOutcome; }
+    // Splitting a run: the run gives the untried rest of its shallowest level that has one
+    // (below the level it works on now, whose cell holds a digit) to a task, numbered nTask,
+    // and goes on without it; false when no level has a rest to give.
+    bool Split(int nTask, CSplit& split);
+    // Starts a task from a split: it takes the steps the run would have taken for those
+    // candidates, and ends, without a step, where the run would fall back past their level.
+    void StartTask(const CSplit& split);
+    // Steps stop, before the fall-back, where the run reaches the level whose rest a task
+    // took: that task's steps come here, in the run's order. The task's number, once.
+    int TakeArrival();
+    // Where a run that finds no solution leaves its first level's cell: the last value it
+    // tries there (0 when it has none), whoever takes that step.
+    void GetLastAtStart(int& nCell, std::int32_t& nValue) const;
+    // A task has taken every step of its candidates.
+    bool IsTaskDone() const { return m_bTaskDone; }
+
     // What the cells would show now.
     const Grid& GetShown() const { return m_grid; }
     int GetDepth() const { return m_nDepth; }
@@ -53,7 +77,9 @@ private:
         std::int32_t nCell;
         std::uint32_t nCandidates; // bit v - 1 for value v
         std::int32_t nApplied;     // the value placed and applied to the boards, or 0
+        std::int32_t nTask;        // the task that took the untried rest, or -1
         bool bFull;                // the grid is full: the next step finds it solved
+        bool bStop;                // a task's level, or a task's end: the steps stop here
     };
 
     template <bool TRACE> std::int64_t Run(std::int64_t nMax, CTraceStep& step);
@@ -76,4 +102,8 @@ private:
     std::int32_t m_nFilled;
     const char* m_pszOutcome;
     CStepCounts m_counts;
+    std::int32_t m_nBase; // a task's level: the run ends before falling back past it
+    bool m_bTask;         // the run is a task of a split
+    bool m_bTaskDone;
+    std::int32_t m_nArrival; // the task whose steps come next, or -1
 };

@@ -87,6 +87,10 @@ int QuotaProcessors(const std::string& strCpuMax) {
     return static_cast<int>(std::min<std::int64_t>((nQuota + nPeriod - 1) / nPeriod, 1 << 20));
 }
 
+int JobsFor(const CSolveOptions& options) {
+    return options.nJobs > 0 ? options.nJobs : std::min(UsableProcessors(), MAX_JOBS);
+}
+
 int UsableProcessors() {
     const int nAffinity = AffinityProcessors();
     const int nQuota = CgroupProcessors();

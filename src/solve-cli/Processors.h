@@ -3,9 +3,14 @@
 // starts no more threads than it can run.
 #pragma once
 
+#include "solve-cli/SolveOptions.h"
+
 #include <string>
 
 namespace solve {
+
+// The threads --jobs asks for: 0 means one for each processor the process may use.
+int JobsFor(const CSolveOptions& options);
 
 // At least 1.
 int UsableProcessors();

@@ -3,6 +3,7 @@
 
 #include "solve-cli/Progress.h"
 #include "solve-cli/Search.h"
+#include "solve-cli/SplitSearch.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,11 +42,13 @@ public:
     CRunResult Run(const Grid& puzzle, const StepSink& onStep);
 
 private:
-    void Search(CRunResult& result, const StepSink& onStep);
+    // Steps the run; true when it went on long enough to be split, and so ended in end.
+    bool Search(const Grid& puzzle, CRunResult& result, const StepSink& onStep, CSplitEnd& end);
     // Takes a stretch of steps into the progress; false once Ctrl+C asks to stop.
     bool Report(std::int64_t nSteps, std::int64_t nRunSteps);
 
     std::int64_t m_nMaxSteps;
+    int m_nJobs;
     CProgress& m_progress;
     std::atomic<std::int64_t>& m_nRunning;
     std::unique_ptr<CSearch> m_pSearch; // built once for the whole batch

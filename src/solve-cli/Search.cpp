@@ -7,6 +7,13 @@ namespace solve {
 
 namespace {
 
+CFastSearch* SplittableOf(CFastSearch* pSearch) {
+    return pSearch;
+}
+CFastSearch* SplittableOf(CHeadlessSearch*) {
+    return nullptr;
+}
+
 // Either engine behind the one face: both take the same calls.
 template <class TEngine> class CEngineSearch : public CSearch {
 public:
@@ -19,6 +26,7 @@ public:
     const char* GetOutcome() const override { return m_pEngine->GetOutcome(); }
     const Grid& GetShown() const override { return m_pEngine->GetShown(); }
     const CStepCounts& GetCounts() const override { return m_pEngine->GetCounts(); }
+    CFastSearch* Splittable() override { return SplittableOf(m_pEngine.get()); }
 
 private:
     std::unique_ptr<TEngine> m_pEngine;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/StepTrace.h"
+#include "fast-search/FastSearch.h"
 #include "solve-cli/SolveOptions.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     virtual CTraceStep TraceStep() = 0;
     // The window's outcome text once the run has ended, else null.
     virtual const char* GetOutcome() const = 0;
+    // The fast search, which can be split over threads; null for the window's.
+    virtual CFastSearch* Splittable() = 0;
     // What the cells show now.
     virtual const Grid& GetShown() const = 0;
 };

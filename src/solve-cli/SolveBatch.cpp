@@ -12,13 +12,6 @@
 
 namespace solve {
 
-int JobsFor(const CSolveOptions& options) {
-    if (options.nJobs > 0) {
-        return options.nJobs;
-    }
-    return std::min(UsableProcessors(), MAX_JOBS);
-}
-
 RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std::FILE* pErr) {
     CReport report(options, out);
     CProgress progress;

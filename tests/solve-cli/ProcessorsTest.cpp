@@ -6,7 +6,6 @@
 #include <sched.h>
 
 #include "solve-cli/Processors.h"
-#include "solve-cli/SolveBatch.h"
 
 namespace {
 
