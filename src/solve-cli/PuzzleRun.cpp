@@ -15,9 +15,9 @@ namespace {
 
 // Steps between two looks at the progress and at Ctrl+C: some milliseconds of the search.
 const std::int64_t STRETCH = 1 << 16;
-// A search that goes on past this many steps (some tens of milliseconds) is split over the
+// A search that goes on past this many steps (a few milliseconds) is split over the
 // threads; most end well before, and starting the threads would cost more than they save.
-const std::int64_t SPLIT_AFTER = 1 << 21;
+const std::int64_t SPLIT_AFTER = 1 << 18;
 
 } // namespace
 
