@@ -1,6 +1,7 @@
 #include "SolveProgram.h"
 
 #include "Output.h"
+#include "Replay.h"
 #include "SolveBatch.h"
 
 #include <string>
@@ -40,6 +41,8 @@ int RunSolve(int argc, const char* const* argv, std::FILE* pIn, std::FILE* pOut,
         out.Write(USAGE);
     } else if (options.bVersion) {
         out.Write(VERSION);
+    } else if (!options.strReplay.empty()) {
+        nWorst = SolveForReplay(options, MAX_REPLAY_STEPS, pIn, out, pErr);
     } else {
         nWorst = SolveAll(options, pIn, out, pErr);
     }
