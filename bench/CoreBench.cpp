@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/HeadlessSearch.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "puzzle/CellEntry.h"
 #include "puzzle/PuzzleText.h"
 #include "solve-cli/SolveProgram.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //   bare_timer interval_ms=10 ticks=489 first_tick_ms=10.4 span_ms=4911.0 ticks_per_s=99.37
 // where ticks_per_s = (TICKS - 1) / (time of the last tick - time of the first), the same measure
 // that pace_bench takes of Nonagrid.exe.
-#include "tests/wine-harness/Timing.h"
+#include "testkit/wine-driver/Timing.h"
 
 #include <windows.h>
 

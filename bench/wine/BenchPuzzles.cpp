@@ -1,11 +1,11 @@
-#include "BenchPuzzles.h"
+#include "bench/wine/BenchPuzzles.h"
 
 #include "engine/HeadlessSearch.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 #include <cstring>
 #include <memory>

@@ -11,13 +11,13 @@
 // the box (step_bench's last figure), so the program's figure errs low by that much over a run of
 // several seconds. Prints each run, then the medians. --quick: one run of a 5-step puzzle at
 // each speed.
-#include "BenchPuzzles.h"
+#include "bench/wine/BenchPuzzles.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "tests/wine-harness/BenchMain.h"
-#include "tests/wine-harness/Timing.h"
+#include "testkit/wine-driver/BenchMain.h"
+#include "testkit/wine-driver/Timing.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,14 +5,14 @@
 // once at the end; and whether it uses CPU while idle, for 5 s after it has started and for 5 s
 // after a solve has ended. --quick: 2 solves, read after each, and 0.1 s idle. The GDI handle
 // count is printed only where the table's layout checks out on this process first.
-#include "BenchPuzzles.h"
+#include "bench/wine/BenchPuzzles.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "tests/wine-harness/BenchMain.h"
-#include "tests/wine-harness/ProcessResources.h"
-#include "tests/wine-harness/Timing.h"
+#include "testkit/wine-driver/BenchMain.h"
+#include "testkit/wine-driver/ProcessResources.h"
+#include "testkit/wine-driver/Timing.h"
 
 #include <cstdio>
 #include <vector>

@@ -11,15 +11,15 @@
 // makes the program do, each sent to its controls from outside, round by round in the same way.
 // Last, the time from the click of a puzzle's last step to its visible "Puzzle is Solved" box,
 // M times. --quick: 3 steps in batches of 1, one box.
-#include "BenchPuzzles.h"
+#include "bench/wine/BenchPuzzles.h"
 #include "remote/CellTexts.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Screen.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "tests/wine-harness/BenchMain.h"
-#include "tests/wine-harness/Timing.h"
+#include "testkit/wine-driver/BenchMain.h"
+#include "testkit/wine-driver/Timing.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 // message loop inside the handler that opened it, and the message boxes leave the main window
 // usable, so every one of these opens its box inside the one before: the program keeps at most
 // 32 open, stays alive and answering, and its cells and bar stay as they were.
-#include "SolvingTest.h"
+#include "tests/e2e/SolvingTest.h"
 
 namespace e2e {
 

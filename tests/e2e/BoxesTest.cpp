@@ -1,9 +1,9 @@
 // The About box (system menu) and the Info box ("Info"): what they show, that they hold the
 // main window disabled while open, and the ways they close.
-#include "NonagridTest.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
+#include "tests/e2e/NonagridTest.h"
 
 #include <algorithm>
 #include <vector>

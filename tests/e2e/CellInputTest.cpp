@@ -1,6 +1,6 @@
 // What a cell takes: from a paste no more than it can show, answering at once; from a program
 // that sets its text, all of it.
-#include "SolvingTest.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include <cstring>
 

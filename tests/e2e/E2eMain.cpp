@@ -1,6 +1,6 @@
 // e2e_tests.exe [GoogleTest options] [PATH\Nonagrid.exe]
 // Drives the real program; without a path on the command line it takes NONAGRID_EXE.
-#include "NonagridTest.h"
+#include "tests/e2e/NonagridTest.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Every way of closing the main window ends the process at once, with exit code 0.
-#include "NonagridTest.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Window.h"
+#include "tests/e2e/NonagridTest.h"
 
 namespace e2e {
 

@@ -1,6 +1,6 @@
 // The hidden-solution mode: its hint box and button texts, the solved digits drawn in their
 // own background colour until their cell is clicked, and a switch over cells that do not read.
-#include "SolvingTest.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include <vector>
 

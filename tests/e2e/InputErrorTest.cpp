@@ -1,6 +1,6 @@
 // "Solve it!" on cells the program must refuse: one error box with its exact text, no solve
 // started, and a solve already running left as it was.
-#include "SolvingTest.h"
+#include "tests/e2e/SolvingTest.h"
 
 namespace e2e {
 

@@ -1,10 +1,10 @@
 // The main window as it opens: its frame, its 92 controls and where they stand, the state it
 // starts in and the way Tab moves through it.
-#include "NonagridTest.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Screen.h"
 #include "remote/Window.h"
-#include "tests/support/MainTemplate.h"
+#include "testkit/fixtures/MainTemplate.h"
+#include "tests/e2e/NonagridTest.h"
 
 #include <cstdio>
 #include <vector>

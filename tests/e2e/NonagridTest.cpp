@@ -1,4 +1,4 @@
-#include "NonagridTest.h"
+#include "tests/e2e/NonagridTest.h"
 
 #include "remote/Window.h"
 

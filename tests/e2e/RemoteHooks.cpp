@@ -2,7 +2,7 @@
 // put one on another's. OnlyOkClosesBoxes makes every dialog made after it ignore all commands
 // but OK, so that a box that closes was closed by its OK; StopAtTheMiddleCell holds the thread
 // when the middle cell's text is set, as a program that stops answering part-way.
-#include "RemoteHooks.h"
+#include "tests/e2e/RemoteHooks.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "RemoteRun.h"
+#include "tests/e2e/RemoteRun.h"
 
 #include "remote/Wait.h"
 #include "remote/Window.h"

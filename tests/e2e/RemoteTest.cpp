@@ -2,11 +2,11 @@
 // puzzles refused without touching a cell, solves waited for, a running solve and an open box
 // left alone, boxes closed for a script to go on, two remotes at once, output that is lost,
 // and the exit codes that tell a script what happened.
-#include "RemoteHooks.h"
-#include "RemoteRun.h"
-#include "SolvingTest.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/WorkedExampleGrid.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/WorkedExampleGrid.h"
+#include "tests/e2e/RemoteHooks.h"
+#include "tests/e2e/RemoteRun.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Not checks: pictures of the main window for the documentation, as it opens and in the middle
 // of a solve. run-e2e --screenshots sets NONAGRID_SHOT_DIR; each test writes its picture there
 // as NAME.bmp, which run-e2e turns into NAME.png.
-#include "SolvingTest.h"
 #include "remote/Screen.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include <cstdlib>
 #include <string>

@@ -4,9 +4,9 @@
 // CHeadlessSearch::TraceStep, the very function whose steps nonagrid-solve prints (its tests
 // check that it prints them), rather than from nonagrid-solve.exe's output: the comparison then
 // needs no second program under Wine and no parsing, and fails on the step itself.
-#include "SolvingTest.h"
 #include "engine/HeadlessSearch.h"
 #include "engine/StepTrace.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
-#include "SolvingTest.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include "remote/Screen.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 #include <cstdio>
 

@@ -3,12 +3,12 @@
 // cell texts and colours that name the cells that differ.
 #pragma once
 
-#include "NonagridTest.h"
 #include "engine/Grid.h"
 #include "remote/CellTexts.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Screen.h"
 #include "remote/Window.h"
+#include "tests/e2e/NonagridTest.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // Nonagrid.exe whose main window cannot be created: it says so in a box of its own and ends with
 // exit code 1, rather than ending unseen.
-#include "NonagridTest.h"
 #include "remote/AppProcess.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Window.h"
+#include "tests/e2e/NonagridTest.h"
 
 namespace e2e {
 

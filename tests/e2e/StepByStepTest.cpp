@@ -1,9 +1,9 @@
 // The worked example one step at a time: with no speed button checked "Solve it!" starts the
 // solve but no timer, and each click of the hidden "Step it" button takes one step. After each
 // step the cells, the progress bar and the cell colours on the display must show that step.
-#include "SolvingTest.h"
 #include "remote/Wait.h"
-#include "tests/support/WorkedExampleTrace.h"
+#include "testkit/fixtures/WorkedExampleTrace.h"
+#include "tests/e2e/SolvingTest.h"
 
 namespace e2e {
 

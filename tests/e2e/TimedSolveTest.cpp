@@ -1,7 +1,7 @@
 // Whole solves driven by the program's own timer: how they end, the pace of each speed, and
 // what "Solve it!" and "Clear Puzzle" do to a solve that is running.
-#include "SolvingTest.h"
 #include "remote/Wait.h"
+#include "tests/e2e/SolvingTest.h"
 
 #include <algorithm>
 

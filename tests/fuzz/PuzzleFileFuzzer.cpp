@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "input/PuzzleArgument.h"
-#include "input/TextLines.h"
+#include "cli-common/PuzzleArgument.h"
+#include "cli-common/TextLines.h"
 #include "puzzle/PuzzleText.h"
 
 namespace {
 
-const std::size_t MAX_LINE = input::CTextLines::MAX_LINE;
+const std::size_t MAX_LINE = cli_common::CTextLines::MAX_LINE;
 
 // One character of the input: a code point (a byte of UTF-8, which is left as it is), or what
 // stands where none could be read.
@@ -90,8 +90,8 @@ std::vector<Character> Characters(const std::string& strBytes) {
 }
 
 // What the rules say a line is, from its characters.
-input::CTextLine LineOf(const std::vector<Character>& characters, std::size_t nNumber) {
-    input::CTextLine line{};
+cli_common::CTextLine LineOf(const std::vector<Character>& characters, std::size_t nNumber) {
+    cli_common::CTextLine line{};
     line.nNumber = nNumber;
     char chFirstCutKept = '\0';
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -127,9 +127,9 @@ input::CTextLine LineOf(const std::vector<Character>& characters, std::size_t nN
     return line;
 }
 
-std::vector<input::CTextLine> Reference(const std::string& strBytes) {
+std::vector<cli_common::CTextLine> Reference(const std::string& strBytes) {
     const std::vector<Character> characters = Characters(strBytes);
-    std::vector<input::CTextLine> lines;
+    std::vector<cli_common::CTextLine> lines;
     std::vector<Character> current;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const unsigned long nCode = characters[i].strFault.empty() ? characters[i].nCode : 0xFFFD;
@@ -153,7 +153,7 @@ std::vector<input::CTextLine> Reference(const std::string& strBytes) {
     return lines;
 }
 
-bool Same(const input::CTextLine& a, const input::CTextLine& b) {
+bool Same(const cli_common::CTextLine& a, const cli_common::CTextLine& b) {
     return a.strText == b.strText && a.nNumber == b.nNumber && a.bEmpty == b.bEmpty &&
            a.fault.strWhat == b.fault.strWhat && a.fault.nColumn == b.fault.nColumn &&
            a.fault.strReason == b.fault.strReason;
@@ -172,11 +172,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
         return 0;
     }
     const std::string strBytes(reinterpret_cast<const char*>(pData), nSize);
-    const std::vector<input::CTextLine> expected = Reference(strBytes);
+    const std::vector<cli_common::CTextLine> expected = Reference(strBytes);
 
     std::FILE* pFile = fmemopen(const_cast<std::uint8_t*>(pData), nSize, "rb");
-    input::CTextLines lines(pFile);
-    input::CTextLine line;
+    cli_common::CTextLines lines(pFile);
+    cli_common::CTextLine line;
     std::size_t nRead = 0;
     while (lines.Next(line)) {
         if (nRead >= expected.size()) {
@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
     std::rewind(pFile);
     Grid grid{};
     std::string strFault;
-    if (!input::ReadPuzzleFile(pFile, grid, strFault) && strFault.empty()) {
+    if (!cli_common::ReadPuzzleFile(pFile, grid, strFault) && strFault.empty()) {
         Fail("refused as one puzzle without a message", 0);
     }
     std::fclose(pFile);

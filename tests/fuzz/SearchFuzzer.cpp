@@ -1,5 +1,5 @@
 // Runs the fast search and the window's search side by side on arbitrary grids without a
-// repeated digit (tests/support/SearchPair.h) and stops at the first step on which they differ:
+// repeated digit (testkit/fixtures/SearchPair.h) and stops at the first step on which they differ:
 // the change, the cell, the value, the progress, the depth, the outcome or any of the 81 cells.
 //
 // Input: byte k is cell k, its value modulo 10 (0 empty); missing bytes are empty cells. A digit
@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "puzzle/CellEntry.h"
-#include "tests/support/SearchPair.h"
+#include "testkit/fixtures/SearchPair.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "engine/Board.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "puzzle/CellEntry.h"
 #include "remote/CellTexts.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 namespace {
 

@@ -13,6 +13,6 @@ set(NONAGRID_CORE_TEST_SOURCES
 # Adds the core_tests program; its grids come from the project's puzzle file.
 function(nonagrid_add_core_tests)
     add_executable(core_tests ${NONAGRID_CORE_TEST_SOURCES})
-    target_link_libraries(core_tests PRIVATE nonagrid_engine nonagrid_puzzle nonagrid_input nonagrid_cell_texts
-                                             nonagrid_test_support GTest::gtest_main)
+    target_link_libraries(core_tests PRIVATE nonagrid_engine nonagrid_puzzle nonagrid_cli_common nonagrid_cell_texts
+                                             nonagrid_test_fixtures GTest::gtest_main)
 endfunction()

@@ -1,4 +1,4 @@
-// The fast search against the window's own, step for step (tests/support/SearchPair.h), on the
+// The fast search against the window's own, step for step (testkit/fixtures/SearchPair.h), on the
 // puzzle files and on made puzzles of every kind a batch holds.
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include "puzzle/CellEntry.h"
 #include "puzzle/PuzzleText.h"
 #include "remote/NonagridWindows.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/PuzzleMaker.h"
-#include "tests/support/SearchPair.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleMaker.h"
+#include "testkit/fixtures/SearchPair.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "input/OneLine.h"
+#include "cli-common/OneLine.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "puzzle/PuzzleText.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/WorkedExampleGrid.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/WorkedExampleGrid.h"
 
 namespace {
 

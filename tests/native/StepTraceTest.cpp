@@ -6,8 +6,8 @@
 
 #include "engine/HeadlessSearch.h"
 #include "engine/StepTrace.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/WorkedExampleTrace.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/WorkedExampleTrace.h"
 
 using support::LoadPuzzle;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "remote/NonagridWindows.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/WorkedExampleTrace.h"
 #include "tests/native/RecordingSearch.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/WorkedExampleTrace.h"
 
 namespace {
 

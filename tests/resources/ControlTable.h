@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testkit/fixtures/TemplateItem.h"
 #include "tests/resources/DialogTemplate.h"
-#include "tests/support/TemplateItem.h"
 
 // The US English dialog template with the given id, parsed.
 DialogTemplate LoadDialog(int nId);

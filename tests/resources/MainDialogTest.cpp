@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "testkit/fixtures/MainTemplate.h"
 #include "tests/resources/ControlTable.h"
-#include "tests/support/MainTemplate.h"
 
 namespace {
 

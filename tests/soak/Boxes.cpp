@@ -1,4 +1,4 @@
-#include "Boxes.h"
+#include "tests/soak/Boxes.h"
 
 #include "remote/NonagridWindows.h"
 #include "remote/Window.h"

@@ -1,4 +1,4 @@
-#include "HandleWatch.h"
+#include "tests/soak/HandleWatch.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // level holds for the runs after a restart too.
 #pragma once
 
-#include "tests/wine-harness/ProcessResources.h"
+#include "testkit/wine-driver/ProcessResources.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "RandomInput.h"
+#include "tests/soak/RandomInput.h"
 
 #include "remote/NonagridWindows.h"
 #include "remote/RemoteDialog.h"
 #include "remote/Window.h"
-#include "tests/support/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // texts, pastes, puzzles, the commands, the hidden "Step it" button.
 #pragma once
 
-#include "Boxes.h"
 #include "remote/NonagridSession.h"
+#include "tests/soak/Boxes.h"
 
 #include <windows.h>
 

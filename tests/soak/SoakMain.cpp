@@ -9,16 +9,16 @@
 // once the boxes open have closed; the soak then starts it again. At the end it closes the boxes
 // and the program by Escape. Prints the seed and figures; on a failure the last actions, so that
 // the seed replays them. --quick: four batches, to see that the soak itself works.
-#include "Boxes.h"
-#include "HandleWatch.h"
-#include "RandomInput.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
-#include "tests/wine-harness/BenchMain.h"
-#include "tests/wine-harness/ProcessResources.h"
-#include "tests/wine-harness/Timing.h"
+#include "testkit/wine-driver/BenchMain.h"
+#include "testkit/wine-driver/ProcessResources.h"
+#include "testkit/wine-driver/Timing.h"
+#include "tests/soak/Boxes.h"
+#include "tests/soak/HandleWatch.h"
+#include "tests/soak/RandomInput.h"
 
 #include <cstdio>
 #include <deque>

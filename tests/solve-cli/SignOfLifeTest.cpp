@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "solve-cli/Report.h"
+#include "testkit/fixtures/PuzzleFile.h"
 #include "tests/solve-cli/SolveProcess.h"
 #include "tests/solve-cli/SolveRun.h"
-#include "tests/support/PuzzleFile.h"
 
 namespace {
 

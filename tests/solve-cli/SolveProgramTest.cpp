@@ -18,10 +18,10 @@
 #include "solve-cli/Output.h"
 #include "solve-cli/PuzzleRun.h"
 #include "solve-cli/Report.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/WorkedExampleGrid.h"
+#include "testkit/fixtures/WorkedExampleTrace.h"
 #include "tests/solve-cli/SolveRun.h"
-#include "tests/support/PuzzleFile.h"
-#include "tests/support/WorkedExampleGrid.h"
-#include "tests/support/WorkedExampleTrace.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // after each step, the outcome box included in the last. Each shows the button of SPEED (slow,
 // medium or fast) checked, as a user who picked it sees the window. Prints the number of steps.
 // tools/record turns the frames into a GIF.
+#include "cli-common/OneLine.h"
 #include "engine/HeadlessSearch.h"
-#include "input/OneLine.h"
 #include "puzzle/PuzzleText.h"
 #include "remote/NonagridSession.h"
 #include "remote/NonagridWindows.h"

@@ -1,0 +1,60 @@
+// One puzzle through the window's checks and the search, to its outcome or its step bound.
+#pragma once
+
+#include "solve-cli/Progress.h"
+#include "solve-cli/Search.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace solve {
+
+// How a puzzle's run ended, from best to worst: a batch's exit code is that of its worst.
+enum class RunEnd { Solved, NoSolution, CutShort, Bad, Interrupted };
+
+// What --summary tells of a run. Every count is 64 bits wide, as a run's steps are.
+struct CRunCounts {
+    std::int64_t nPlacements = 0; // digits written: placed and replaced
+    std::int64_t nDeadEnds = 0;   // fall-backs that show no change
+    std::int64_t nEmptied = 0;    // digits taken back
+    int nDeepest = 0;             // the deepest level reached
+    double dMicroseconds = 0;
+};
+
+struct CRunResult {
+    RunEnd nEnd = RunEnd::Bad;
+    std::int64_t nSteps = 0;
+    Grid grid{};            // what the cells show after the last step
+    std::string strOutcome; // on one line
+    CRunCounts counts;
+};
+
+// Called after each step when the steps are traced: the step's number (from 1), what it did,
+// and the cells after it.
+using StepSink = std::function<void(std::int64_t nStep, const CTraceStep& step, const Grid& shown)>;
+
+class CPuzzleRunner {
+public:
+    // bCount: tell each step apart, for the counts or a trace; a run that only needs its end
+    // steps at the bare search's pace. The run's steps go to progress, as thread nThread's.
+    CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread);
+
+    // Checks the puzzle as the window does before its first step, then runs it; onStep, when
+    // set, sees every step.
+    CRunResult Run(const Grid& puzzle, const StepSink& onStep);
+
+private:
+    void Search(CRunResult& result, const StepSink& onStep);
+    // Takes a stretch of steps into the progress; false once Ctrl+C asks to stop.
+    bool Report(std::int64_t nSteps, std::int64_t nRunSteps);
+
+    std::int64_t m_nMaxSteps;
+    bool m_bCount;
+    CProgress& m_progress;
+    std::atomic<std::int64_t>& m_nRunning;
+    std::unique_ptr<CSearch> m_pSearch; // built once for the whole batch
+};
+
+} // namespace solve
