@@ -1,8 +1,8 @@
 #include "solve-cli/Replay.h"
 
 #include "solve-cli/PuzzleInput.h"
-#include "solve-cli/Report.h"
 #include "solve-cli/ReplayPage.h"
+#include "solve-cli/Report.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +20,7 @@ namespace {
 // The page's file, created or emptied (UTF-8 names; on Windows by the wide name).
 std::FILE* CreatePage(const std::string& strPath) {
 #ifdef _WIN32
-    return ::_wfopen(input::Widen(strPath).c_str(), L"wb");
+    return ::_wfopen(cli_common::Widen(strPath).c_str(), L"wb");
 #else
     return std::fopen(strPath.c_str(), "wb");
 #endif
@@ -28,7 +28,7 @@ std::FILE* CreatePage(const std::string& strPath) {
 
 void RemovePage(const std::string& strPath) {
 #ifdef _WIN32
-    ::_wremove(input::Widen(strPath).c_str());
+    ::_wremove(cli_common::Widen(strPath).c_str());
 #else
     std::remove(strPath.c_str());
 #endif
@@ -36,8 +36,8 @@ void RemovePage(const std::string& strPath) {
 
 // Writes the page; false with a message on pErr when it could not be written whole, and then
 // no part of it is left.
-bool WritePage(const std::string& strPath, const CReplayTrace& trace,
-               const std::string& strOutcome, std::FILE* pErr) {
+bool WritePage(const std::string& strPath, const CReplayTrace& trace, const std::string& strOutcome,
+               std::FILE* pErr) {
     errno = 0;
     std::FILE* pPage = CreatePage(strPath);
     if (pPage == nullptr) {
@@ -51,8 +51,8 @@ bool WritePage(const std::string& strPath, const CReplayTrace& trace,
     if (std::fclose(pPage) != 0 || bFailed) {
         nError = errno != 0 ? errno : (nError != 0 ? nError : EIO);
         RemovePage(strPath);
-        std::fprintf(pErr, "nonagrid-solve: %s could not be written whole: %s\n",
-                     strPath.c_str(), std::strerror(nError));
+        std::fprintf(pErr, "nonagrid-solve: %s could not be written whole: %s\n", strPath.c_str(),
+                     std::strerror(nError));
         return false;
     }
     return true;

@@ -1,15 +1,14 @@
 #include "solve-cli/ReplayPage.h"
 
-#include "solve-cli/Report.h"
 #include "solve-cli/ReplayPageText.h"
+#include "solve-cli/Report.h"
 
 #include <cstring>
 
 namespace solve {
 
 std::string Base64(const std::uint8_t* pBytes, std::size_t nBytes) {
-    static const char DIGITS[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string strText;
     strText.reserve((nBytes + 2) / 3 * 4);
     for (std::size_t i = 0; i < nBytes; i += 3) {

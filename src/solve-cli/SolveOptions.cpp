@@ -63,7 +63,8 @@ const char USAGE[] =
     "                 also writes OUT.html: the whole search of the one PUZZLE (not a batch)\n"
     "                 as a page that any browser opens from disk and plays, steps back and\n"
     "                 jumps through (OUT.html#step=N opens at step N). It holds at most\n"
-    "                 " REPLAY_STEPS_TEXT " steps: a search that goes on past them writes no page and\n"
+    "                 " REPLAY_STEPS_TEXT
+    " steps: a search that goes on past them writes no page and\n"
     "                 exits 1 (--max-steps cuts it within them). Not with --trace or --format.\n"
     "  --help         prints this text.\n"
     "  --version      prints the program's version.\n"

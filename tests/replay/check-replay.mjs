@@ -4,15 +4,20 @@
 // picture; playing at each speed, one step a tick; and no request leaving the page.
 // Usage: node tests/replay/check-replay.mjs NONAGRID_SOLVE
 //   NONAGRID_SOLVE  the nonagrid-solve to write the pages and traces with
-// Needs tools/setup test (chromium, nodejs, and puppeteer-core by npm ci in this folder).
+// Needs tools/setup test: chromium, nodejs, and puppeteer-core as this folder's lock file pins it,
+// installed by npm ci into build/replay-node (outside the sources, as every build product).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { createRequire } from "node:module";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const puppeteer = createRequire(path.join(root, "build/replay-node/"))("puppeteer-core");
 
 const solver = process.argv[2];
 if (!solver || process.argv.length !== 3 || solver === "--help") {
@@ -356,7 +361,7 @@ test("the page alone, without a search, says that it holds none", async () => {
   const page = await browser.newPage();
   const faults = [];
   page.on("pageerror", (error) => faults.push(error.message));
-  const source = path.join(path.dirname(new URL(import.meta.url).pathname), "../../solve-cli/replay/replay.html");
+  const source = path.join(root, "src/solve-cli/replay/replay.html");
   await page.goto(pathToFileURL(source).href);
   const text = await page.$eval("#change", (e) => e.textContent);
   assert.match(text, /holds no search/);
