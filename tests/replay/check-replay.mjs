@@ -4,20 +4,16 @@
 // picture; playing at each speed, one step a tick; and no request leaving the page.
 // Usage: node tests/replay/check-replay.mjs NONAGRID_SOLVE
 //   NONAGRID_SOLVE  the nonagrid-solve to write the pages and traces with
-// Needs tools/setup test: chromium, nodejs, and puppeteer-core as this folder's lock file pins it,
-// installed by npm ci into build/replay-node (outside the sources, as every build product).
+// Needs tools/setup test: chromium, nodejs, and puppeteer-core as this folder's lock file pins it
+// (chromium.mjs).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
-import { fileURLToPath, pathToFileURL } from "node:url";
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-const puppeteer = createRequire(path.join(root, "build/replay-node/"))("puppeteer-core");
+import { pathToFileURL } from "node:url";
+import { launchChromium, root } from "./chromium.mjs";
 
 const solver = process.argv[2];
 if (!solver || process.argv.length !== 3 || solver === "--help") {
@@ -25,7 +21,6 @@ if (!solver || process.argv.length !== 3 || solver === "--help") {
   process.exit(solver === "--help" ? 0 : 2);
 }
 
-const CHROMIUM = "/usr/bin/chromium";
 const NO_SOLUTION = "No solution was found";
 const KEEP_EVERY = 4096; // the page keeps the grid every so many steps
 
@@ -90,11 +85,7 @@ before(async () => {
     assert.equal(run.status, search.exit, run.stderr);
     pages[name] = { url: pathToFileURL(file).href, states: expectedStates(search) };
   }
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--user-data-dir=" + path.join(work, "profile")];
-  // Chromium's sandbox refuses to start as root.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+  browser = await launchChromium(path.join(work, "profile"));
 });
 
 after(async () => {
