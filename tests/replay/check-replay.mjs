@@ -34,6 +34,8 @@ const SEARCHES = {
     options: ["--max-steps", "9000"],
     exit: 2,
   },
+  // No step at all: the end is the puzzle as typed.
+  none: { puzzle: "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.", options: ["--max-steps", "0"], exit: 2 },
 };
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "replay-test-"));
@@ -69,9 +71,10 @@ function expectedStates(search) {
     cells = after;
     states.push({
       cells, marks, progress: Number(f[6]), depth: Number(f[7]),
-      outcome: i === lines.length - 1 ? outcome : "", change: f[2],
+      outcome: "", change: f[2],
     });
   });
+  states[states.length - 1].outcome = outcome;
   return states;
 }
 
