@@ -35,9 +35,9 @@ expect() {
     seen=$("$@" | tr -d '\r') || rc=$?
     if [ "$seen" != "$expected" ] || [ "$rc" -ne "$status" ]; then
         flaw "$what: expected status $status and"
-        sed 's/^/    /' <<<"$expected"
+        printf '    %s\n' "${expected//$'\n'/$'\n'    }"
         echo "  saw status $rc and"
-        sed 's/^/    /' <<<"$seen"
+        printf '    %s\n' "${seen//$'\n'/$'\n'    }"
     fi
 }
 

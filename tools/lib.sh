@@ -4,11 +4,13 @@
 # nothing. The Debian package installs it, with tools/wine-prefix, for its launchers.
 
 # usage [STATUS]: prints the header comment of the script that sources this ($0), from its second
-# line up to its first line that is not a comment, without the leading "# ". Without STATUS it
+# line up to its first line that is not a comment, without the leading "# " and without the
+# directives for shellcheck that apply to the whole script (those stand right below the first
+# line, where shellcheck reads them). Without STATUS it
 # prints to standard output and returns (for --help); with one, the answer to a wrong call, it
 # prints to standard error and exits with STATUS.
 usage() {
-    local header='NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }'
+    local header='NR > 1 && !/^#/ { exit } /^# shellcheck / { next } NR > 1 { sub(/^# ?/, ""); print }'
     if [ $# -eq 0 ]; then
         awk "$header" "$0"
         return
