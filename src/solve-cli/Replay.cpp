@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #ifdef _WIN32
@@ -32,6 +33,13 @@ void RemovePage(const std::string& strPath) {
 #else
     std::remove(strPath.c_str());
 #endif
+}
+
+// The page would be written over the file the puzzle is read from.
+bool IsThePuzzlesFile(const std::string& strPage, const std::string& strArgument) {
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::u8path(strPage),
+                                       std::filesystem::u8path(strArgument), error);
 }
 
 // Writes the page; false with a message on pErr when it could not be written whole, and then
@@ -63,6 +71,11 @@ bool WritePage(const std::string& strPath, const CReplayTrace& trace, const std:
 RunEnd SolveForReplay(const CSolveOptions& options, std::int64_t nMaxSteps, std::FILE* pIn,
                       COutput& out, std::FILE* pErr) {
     const std::string& strArgument = options.puzzles.front();
+    if (IsThePuzzlesFile(options.strReplay, strArgument)) {
+        std::fprintf(pErr, "nonagrid-solve: --replay %s would write over the puzzle it reads\n",
+                     options.strReplay.c_str());
+        return RunEnd::Bad;
+    }
     CPuzzleIn puzzle;
     std::int64_t nPuzzles = 0;
     ReadArgument(strArgument, 1, pIn, [&](const CPuzzleIn& read) {

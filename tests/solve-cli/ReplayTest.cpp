@@ -95,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "/no/such/folder/page.html cannot be written: No such file or directory", {SOLVED_LINE}}));
 // clang-format on
 
+TEST(Replay, KeepsThePuzzlesFileItIsToldToWriteOver) {
+    const CTempFile puzzle(WORKED + "\n");
+    const CSolveRun run = RunSolveWith({"--replay", puzzle.Path(), puzzle.Path()});
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.strErr.find("would write over the puzzle it reads"), std::string::npos)
+        << run.strErr;
+    std::ifstream file(puzzle.Path());
+    std::string strLine;
+    std::getline(file, strLine);
+    EXPECT_EQ(strLine, WORKED);
+}
+
 // A search that goes on past what a page holds is stopped there: the bound is the program's
 // 10 M steps, here one of the worked example's own.
 TEST(Replay, RefusesASearchPastTheBoundAndLeavesTheFileAsItWas) {
