@@ -107,6 +107,13 @@ void CReport::Begin() {
     }
 }
 
+void CReport::Result(const std::string& strSource, const CRunResult& result, bool bHasGrid) {
+    ResultLine(strSource, result, bHasGrid, m_strLine);
+    if (!m_strLine.empty()) {
+        m_out.Write(m_strLine);
+    }
+}
+
 void CReport::ResultLine(const std::string& strSource, const CRunResult& result, bool bHasGrid,
                          std::string& strLine) const {
     // A CSV trace holds the steps alone, so that every line has the header's fields.

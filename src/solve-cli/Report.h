@@ -17,6 +17,7 @@ public:
 
     // The CSV header, before the first line.
     void Begin();
+    void Result(const std::string& strSource, const CRunResult& result, bool bHasGrid);
     // The result's line, ready to print (empty when none is printed): any thread of a batch
     // formats its own puzzles' lines, so that the one that prints only writes them.
     void ResultLine(const std::string& strSource, const CRunResult& result, bool bHasGrid,
@@ -30,7 +31,7 @@ private:
     bool m_bGrids;
     bool m_bSummary;
     COutput& m_out;
-    std::string m_strLine; // kept, so that its memory serves every step's line
+    std::string m_strLine; // kept, so that its memory serves every line
 };
 
 // The 81 cells as symbols: '1' to '9', '.' for an empty cell.

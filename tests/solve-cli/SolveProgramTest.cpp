@@ -543,9 +543,7 @@ std::string PrintedResult(const solve::CRunResult& result, bool bSummary) {
     std::FILE* pOut = std::tmpfile();
     solve::COutput out(pOut);
     solve::CReport report(options, out);
-    std::string strLine;
-    report.ResultLine("arg 1", result, false, strLine);
-    out.Write(strLine);
+    report.Result("arg 1", result, false);
     report.Step("arg 1", 6000000001, CTraceStep{40, TraceChange::Nothing, 0, 0, 0, 39}, Grid{});
     std::string strReason;
     EXPECT_TRUE(out.Finish(strReason)) << strReason;
