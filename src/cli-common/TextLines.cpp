@@ -62,6 +62,7 @@ CTextLines::CTextLines(std::FILE* pFile)
       m_nPos(0),
       m_nEnd(0),
       m_nError(0),
+      m_bEnded(false),
       m_nBytesRead(0),
       m_nLine(0),
       m_nCoding(Coding::Unknown),
@@ -79,10 +80,16 @@ bool CTextLines::Failed(std::string& strFault) const {
 
 int CTextLines::GetByte() {
     if (m_nPos == m_nEnd) {
+        // Once ended: a read stopped by a signal (Ctrl+C) is not tried again, and a terminal's
+        // end of input is not waited past.
+        if (m_bEnded) {
+            return END;
+        }
         errno = 0;
         m_nEnd = std::fread(m_achBuffer, 1, sizeof m_achBuffer, m_pFile);
         m_nPos = 0;
         if (m_nEnd == 0) {
+            m_bEnded = true;
             if (std::ferror(m_pFile) != 0 && m_nError == 0) {
                 m_nError = errno;
             }

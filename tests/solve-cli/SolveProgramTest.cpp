@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Usage, ExitCode,
     testing::Values(
-        ExitCase{"NoPuzzle", {"--summary"}, 1},
+        ExitCase{"VersionWithAPuzzle", {"--version", "x"}, 1},
         ExitCase{"GridsWithoutTrace", {"--grids", "@easy"}, 1},
         ExitCase{"NegativeBound", {"--max-steps", "-1", "@easy"}, 1},
         ExitCase{"BoundMissing", {"@easy", "--max-steps"}, 1},
@@ -101,12 +101,61 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"UnknownOption", {"--quick", "@easy"}, 1}));
 // clang-format on
 
-TEST(SolveProgram, UsageFaultSaysWhatIsWrongAndPrintsNothing) {
-    const CSolveRun run = RunSolveWith({"--max-steps", "2147483648999999999999", Line("easy")});
-    EXPECT_EQ(run.strErr, "nonagrid-solve: --max-steps takes a number of steps from 0 to "
-                          "9223372036854775807, not '2147483648999999999999' (nonagrid-solve "
-                          "--help says how it is used)\n");
+struct UsageFaultCase {
+    std::vector<std::string> args;
+    const char* pszFault;
+};
+
+void PrintTo(const UsageFaultCase& c, std::ostream* pOut) {
+    *pOut << c.args[0];
+}
+
+class UsageFault : public testing::TestWithParam<UsageFaultCase> {};
+
+TEST_P(UsageFault, SaysWhatIsWrongAndPrintsNothing) {
+    const CSolveRun run = RunSolveWith(GetParam().args, Line("easy"));
+    EXPECT_EQ(run.strErr, "nonagrid-solve: " + std::string(GetParam().pszFault) +
+                              " (nonagrid-solve --help says how it is used)\n");
     EXPECT_EQ(run.lines, Lines{});
+    EXPECT_EQ(run.nExit, 1);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UsageFault,
+    testing::Values(
+        UsageFaultCase{{"--max-steps", "2147483648999999999999"},
+                       "--max-steps takes a number of steps from 0 to 9223372036854775807, not '2147483648999999999999'"},
+        UsageFaultCase{{"--max-steps", ""}, "--max-steps takes a number of steps from 0 to 9223372036854775807, not ''"},
+        UsageFaultCase{{"--jobs"}, "--jobs takes a number of threads from 1 to 256, and nothing follows it"},
+        UsageFaultCase{{"--engine"}, "--engine is fast or reference, and nothing follows it"},
+        UsageFaultCase{{"--format=xml"}, "--format is text or csv, not 'xml'"},
+        UsageFaultCase{{"--version", "x"}, "--version takes no PUZZLE, not 'x'"}));
+// clang-format on
+
+// -h is no puzzle text but the help, as for nonagrid-remote; after "--" it is a PUZZLE.
+TEST(SolveProgram, TakesDashHForHelp) {
+    const CSolveRun help = RunSolveWith({"-h"});
+    EXPECT_EQ(help.nExit, 0);
+    EXPECT_EQ(help.lines, RunSolveWith({"--help"}).lines);
+    const CSolveRun puzzle = RunSolveWith({"--", "-h"});
+    ASSERT_EQ(puzzle.lines.size(), 1u);
+    EXPECT_EQ(Fields(puzzle.lines[0])[0], "arg 1");
+}
+
+// Standard input is not a terminal here: with no PUZZLE it is read, as "-" is; an empty one
+// prints nothing, a header neither.
+TEST(SolveProgram, ReadsStandardInputWhenNoPuzzleIsGiven) {
+    const std::string strBatch = Line("easy") + "\n" + Line("worked-example") + "\n";
+    const CSolveRun run = RunSolveWith({"--jobs", "2"}, strBatch);
+    EXPECT_EQ(run.lines, RunSolveWith({"-"}, strBatch).lines);
+    EXPECT_EQ(run.lines.size(), 2u);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--format", "csv"}}) {
+        const CSolveRun empty = RunSolveWith(args, "");
+        EXPECT_EQ(empty.nExit, 0);
+        EXPECT_EQ(empty.lines, Lines{});
+        EXPECT_EQ(empty.strErr, "");
+    }
 }
 
 // ---- A batch: every line read and reported on its own
