@@ -73,7 +73,7 @@ private:
     char m_achBuffer[16384];
     std::size_t m_nPos;
     std::size_t m_nEnd;
-    int m_nError; // errno of a failed read
+    int m_nError;  // errno of a failed read
     bool m_bEnded; // a read found the end, or failed
     unsigned long long m_nBytesRead;
     std::size_t m_nLine;

@@ -4,8 +4,8 @@
 // puzzle is in hand.
 #pragma once
 
-#include "solve-cli/Output.h"
 #include "solve-cli/Interrupt.h"
+#include "solve-cli/Output.h"
 #include "solve-cli/Progress.h"
 
 #include <chrono>

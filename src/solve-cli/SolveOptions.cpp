@@ -81,8 +81,7 @@ const char VERSION[] = "nonagrid-solve " NONAGRID_VERSION_DOTTED "\n";
 
 // The usage text is the manual (the manual page is made from it): its exit codes are these.
 static_assert(STOP_INTERRUPT == 130 && STOP_TERMINATE == 143 && STOP_HANG_UP == 129 &&
-                  EXIT_BAD == 1 && EXIT_CUT_SHORT == 2 &&
-                  EXIT_NO_SOLUTION == 3 && EXIT_SOLVED == 0,
+                  EXIT_BAD == 1 && EXIT_CUT_SHORT == 2 && EXIT_NO_SOLUTION == 3 && EXIT_SOLVED == 0,
               "the usage text lists the exit codes");
 
 namespace {
@@ -136,8 +135,8 @@ const char* OptionValue(const char* pszName, int argc, const char* const* argv, 
 
 // What is wrong with an option's value: what it takes, and what it was given.
 std::string BadValue(const char* pszTakes, const char* pszValue) {
-    return std::string(pszTakes) +
-           (pszValue == MISSING ? ", and nothing follows it" : ", not '" + std::string(pszValue) + "'");
+    return std::string(pszTakes) + (pszValue == MISSING ? ", and nothing follows it"
+                                                        : ", not '" + std::string(pszValue) + "'");
 }
 
 // Reads one option at argv[i] (moving i past its value); false with the fault when it is none.

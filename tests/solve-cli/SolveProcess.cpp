@@ -26,8 +26,7 @@ const std::chrono::milliseconds HELD_AFTER_SIGNAL(2000);
 
 // The reading end of standard output and of standard error, read until both close; nIn, the
 // writing end of a held input (else -1), is closed once the signal has long been sent.
-void ReadBoth(int nOut, int nErr, int& nIn, CProcessRun& run, pid_t pid,
-              const CProcessPlan& plan) {
+void ReadBoth(int nOut, int nErr, int& nIn, CProcessRun& run, pid_t pid, const CProcessPlan& plan) {
     const auto start = std::chrono::steady_clock::now();
     const auto signalAt = start + std::chrono::milliseconds(plan.nSignalMs);
     bool bSent = plan.nSignal == 0;

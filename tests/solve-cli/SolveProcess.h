@@ -12,7 +12,7 @@ enum class Input {
 };
 
 struct CProcessPlan {
-    int nSignal = 0;       // sent after nSignalMs milliseconds, when not 0
+    int nSignal = 0; // sent after nSignalMs milliseconds, when not 0
     int nSignalMs = 0;
     bool bTerminal = false; // a pseudo-terminal as standard error
     Input nInput = Input::Inherited;
