@@ -95,9 +95,7 @@ TEST_P(Stop, EndsAWaitForInputAtOnce) {
         const CProcessRun run = RunSolveProcess({"--jobs", GetParam().pszJobs, "-"}, plan);
         EXPECT_EQ(run.nExit, GetParam().nExit);
         EXPECT_EQ(run.strOut, "");
-        if (nInput == Input::HeldPipe) {
-            EXPECT_TRUE(run.bEndedFirst) << "waited for its input to end";
-        }
+        EXPECT_TRUE(run.bEndedFirst) << "waited for its input to end";
     }
 }
 

@@ -20,12 +20,23 @@ extern char** environ;
 
 namespace {
 
-// A held input is closed this long after the signal, so that a program that waits for its end
+// A held input is ended this long after the signal, so that a program that waits for its end
 // ends too; long enough that one which stops at once has ended well before.
 const std::chrono::milliseconds HELD_AFTER_SIGNAL(2000);
 
+// The end of a held input: the pipe closed, or an end of input typed at the terminal.
+void EndInput(int& nIn, const CProcessPlan& plan) {
+    if (plan.nInput == Input::HeldPipe) {
+        close(nIn);
+    } else if (write(nIn, "\x04", 1) != 1) {
+        ADD_FAILURE() << "cannot type at the terminal";
+    }
+    nIn = -1;
+}
+
 // The reading end of standard output and of standard error, read until both close; nIn, the
-// writing end of a held input (else -1), is closed once the signal has long been sent.
+// writing end of a held input or the terminal (else -1), is ended once the signal has long been
+// sent.
 void ReadBoth(int nOut, int nErr, int& nIn, CProcessRun& run, pid_t pid, const CProcessPlan& plan) {
     const auto start = std::chrono::steady_clock::now();
     const auto signalAt = start + std::chrono::milliseconds(plan.nSignalMs);
@@ -56,11 +67,11 @@ void ReadBoth(int nOut, int nErr, int& nIn, CProcessRun& run, pid_t pid, const C
             kill(pid, plan.nSignal);
             bSent = true;
         }
-        if (nIn >= 0 && (nOpen == 0 || (bSent && now >= signalAt + HELD_AFTER_SIGNAL))) {
-            // Its outputs close as it exits.
-            run.bEndedFirst = nOpen == 0;
-            close(nIn);
-            nIn = -1;
+        // Its outputs close as it exits.
+        if (nIn >= 0 && nOpen == 0) {
+            run.bEndedFirst = true;
+        } else if (nIn >= 0 && bSent && now >= signalAt + HELD_AFTER_SIGNAL) {
+            EndInput(nIn, plan);
         }
     }
 }
@@ -115,7 +126,11 @@ CProcessRun RunSolveProcess(const std::vector<std::string>& args, const CProcess
         close(inPipe[0]);
     }
     if (nSpawned == 0) {
-        ReadBoth(outPipe[0], errPair[0], inPipe[1], run, pid, plan);
+        int nIn = plan.nInput == Input::Terminal ? errPair[0] : inPipe[1];
+        ReadBoth(outPipe[0], errPair[0], nIn, run, pid, plan);
+        if (plan.nInput == Input::HeldPipe) {
+            inPipe[1] = nIn;
+        }
         int nStatus = 0;
         waitpid(pid, &nStatus, 0);
         run.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;

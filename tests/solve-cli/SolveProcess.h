@@ -8,7 +8,8 @@
 enum class Input {
     Inherited, // the test's own standard input
     HeldPipe,  // a pipe the test holds open, with nothing written to it, until the end
-    Terminal,  // the pseudo-terminal of standard error, which is then a terminal too
+    Terminal,  // the pseudo-terminal of standard error, which is then a terminal too: nothing
+               // is typed at it before the end of input, 2 s after the signal
 };
 
 struct CProcessPlan {
@@ -22,7 +23,7 @@ struct CProcessRun {
     int nExit;          // the exit code, or -1 when the process did not exit by itself
     std::string strOut; // standard output, all of it
     std::string strErr; // standard error, a pipe or the terminal's side of a pseudo-terminal
-    bool bEndedFirst;   // HeldPipe: the process ended before the test closed its input
+    bool bEndedFirst;   // the process ended before the test ended its held input
 };
 
 CProcessRun RunSolveProcess(const std::vector<std::string>& args, const CProcessPlan& plan);
