@@ -51,7 +51,10 @@ TEST(OpenPuzzleFile, ReadsOnlyTheRegularFileItLookedAtWhateverTakesItsNameMeanwh
         char szText[16] = {};
         const std::size_t nBytes = std::fread(szText, 1, sizeof szText - 1, opened.pFile);
         std::fclose(opened.pFile);
-        ASSERT_EQ(std::string(szText, nBytes), "the file") << "after " << i << " opens";
+        if (std::string(szText, nBytes) != "the file") {
+            ADD_FAILURE() << "read something else than the file after " << i << " opens";
+            break;
+        }
     }
     bStop = true;
     swapper.join();
