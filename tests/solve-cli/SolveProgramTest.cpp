@@ -277,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "FILE:2\t0\t-\tOdd last byte (0x0A) at column 82: UTF-16 takes two bytes for each code unit"}},
         FileCase{"Utf16WithALoneSurrogate", Utf16WithLoneSurrogate(Line("easy"), 4),
                  {"FILE:1\t0\t-\tLone UTF-16 surrogate (code unit 0xD83D) at column 5: the file is not well-formed UTF-16"}},
+        // A line is cut at 4096 characters, not bytes: 2100 two-byte ones are none too many, nor
+        // are 4096 of three bytes, in UTF-8 or in UTF-16; one more is.
+        FileCase{"LongLinesCountCharacters",
+                 Repeated("\u00E9", 2100) + "\n" + Repeated("\u20AC", 4096) + "\n" + Repeated("\u20AC", 4096) + "1\n" + Line("easy"),
+                 {"FILE:1\t0\t-\tBad symbol '\u00E9' (U+00E9) at column 1: " + CELL_RULE,
+                  "FILE:2\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
+                  "FILE:3\t0\t-\tMore than 4096 characters: too long for a puzzle", "FILE:4" + EASY_SOLVED}},
+        FileCase{"Utf16LongLinesCountCharacters", "\xFF\xFE" + Repeated("\xAC\x20", 4096) + std::string("\n\0", 2) + Repeated("\xAC\x20", 4096) + std::string("1\0", 2),
+                 {"FILE:1\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
+                  "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
         FileCase{"Utf16WithALoneSurrogateInAComment", Utf16("#", true) + Utf16WithLoneSurrogate(" \n" + Line("easy"), 0).substr(2),
                  {"FILE" + EASY_SOLVED}}));
 // clang-format on
