@@ -184,11 +184,14 @@ void CTextLines::CutUtf8(CTextLine& line) {
         nCut += CharacterLength(pchText + nCut, nSize - nCut);
     }
     // What stands past the cut in the bytes kept comes before what was not kept.
-    for (std::size_t i = nCut; i < nSize; ++i) {
+    char chFirstCutKept = '\0';
+    for (std::size_t i = nCut; i < nSize && chFirstCutKept == '\0'; ++i) {
         if (!IsDroppedCharacter(pchText[i])) {
-            m_chFirstCutKept = pchText[i];
-            break;
+            chFirstCutKept = pchText[i];
         }
+    }
+    if (chFirstCutKept != '\0') {
+        m_chFirstCutKept = chFirstCutKept;
     }
     line.strText.resize(nCut);
 }
