@@ -536,6 +536,64 @@ TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
     EXPECT_EQ(run.lines, expected);
 }
 
+// Each CSV header names its own fields: every column is read by its name and held to what the
+// run's text says there, so that two names swapped are caught.
+TEST(SolveProgram, EachCsvHeaderNamesItsFields) {
+    using Named = std::vector<std::pair<std::string, std::string>>;
+    const CTraceStep& first = WORKED_TRACE[0];
+    std::string strAfterFirst = Line("worked-example");
+    strAfterFirst[first.nRow * 9 + first.nColumn] = static_cast<char>('0' + first.nValue);
+    const Named result = {{"source", "arg 1"},
+                          {"steps", "44"},
+                          {"grid", Line("worked-example-solution")},
+                          {"outcome", SOLVED}};
+    // The time varies: "TIME" stands for a number of microseconds with one decimal.
+    Named summary = {{"placements", "41"},
+                     {"dead_ends", "1"},
+                     {"emptied", "1"},
+                     {"deepest", "39"},
+                     {"microseconds", "TIME"}};
+    summary.insert(summary.begin(), result.begin(), result.end());
+    const Named step = {{"source", "arg 1"},
+                        {"step", "1"},
+                        {"change", TraceChangeName(first.change)},
+                        {"row", std::to_string(first.nRow)},
+                        {"column", std::to_string(first.nColumn)},
+                        {"value", std::to_string(first.nValue)},
+                        {"progress", std::to_string(first.nProgress)},
+                        {"depth", std::to_string(first.nDepth)}};
+    Named stepWithGrid = step;
+    stepWithGrid.push_back({"grid", strAfterFirst});
+    const std::vector<std::pair<std::vector<std::string>, Named>> layouts = {
+        {{}, result},
+        {{"--summary"}, summary},
+        {{"--trace"}, step},
+        {{"--trace", "--grids"}, stepWithGrid}};
+    for (const auto& layout : layouts) {
+        std::vector<std::string> args = {"--format", "csv"};
+        args.insert(args.end(), layout.first.begin(), layout.first.end());
+        args.push_back(Line("worked-example"));
+        const CSolveRun run = RunSolveWith(args);
+        ASSERT_GE(run.lines.size(), 2u);
+        const std::vector<std::string> names = Fields(run.lines[0], ',');
+        const std::vector<std::string> fields = Fields(run.lines[1], ',');
+        ASSERT_EQ(names.size(), fields.size()) << run.lines[0];
+        ASSERT_EQ(names.size(), layout.second.size()) << run.lines[0];
+        for (const auto& named : layout.second) {
+            const auto at = std::find(names.begin(), names.end(), named.first);
+            ASSERT_NE(at, names.end()) << named.first << " in " << run.lines[0];
+            const std::string& strField = fields[static_cast<std::size_t>(at - names.begin())];
+            if (named.second == "TIME") {
+                EXPECT_EQ(strField.find_first_not_of("0123456789"), strField.size() - 2)
+                    << strField;
+                EXPECT_EQ(strField[strField.size() - 2], '.') << strField;
+            } else {
+                EXPECT_EQ(strField, named.second) << named.first << " in " << run.lines[0];
+            }
+        }
+    }
+}
+
 // ---- Threads and the two searches: the same bytes whichever runs
 
 // 16 givens and no solution: its search runs for hours, and is cut short here.
