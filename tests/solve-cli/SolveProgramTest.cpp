@@ -547,13 +547,13 @@ TEST(SolveProgram, EachCsvHeaderNamesItsFields) {
                           {"steps", "44"},
                           {"grid", Line("worked-example-solution")},
                           {"outcome", SOLVED}};
-    // The time varies: "TIME" stands for a number of microseconds with one decimal.
-    Named summary = {{"placements", "41"},
-                     {"dead_ends", "1"},
-                     {"emptied", "1"},
-                     {"deepest", "39"},
-                     {"microseconds", "TIME"}};
-    summary.insert(summary.begin(), result.begin(), result.end());
+    // hard-17, whose counts all differ. The time varies: "TIME" stands for a number of
+    // microseconds with one decimal.
+    const Named summary = {{"source", "arg 1"},      {"steps", "9607"},
+                           {"placements", "4835"},   {"dead_ends", "723"},
+                           {"emptied", "4048"},      {"deepest", "64"},
+                           {"microseconds", "TIME"}, {"grid", Line("hard-17-solution")},
+                           {"outcome", SOLVED}};
     const Named step = {{"source", "arg 1"},
                         {"step", "1"},
                         {"change", TraceChangeName(first.change)},
@@ -564,22 +564,26 @@ TEST(SolveProgram, EachCsvHeaderNamesItsFields) {
                         {"depth", std::to_string(first.nDepth)}};
     Named stepWithGrid = step;
     stepWithGrid.push_back({"grid", strAfterFirst});
-    const std::vector<std::pair<std::vector<std::string>, Named>> layouts = {
-        {{}, result},
-        {{"--summary"}, summary},
-        {{"--trace"}, step},
-        {{"--trace", "--grids"}, stepWithGrid}};
-    for (const auto& layout : layouts) {
+    struct Layout {
+        std::vector<std::string> options;
+        const char* pszPuzzle;
+        Named named;
+    };
+    const std::vector<Layout> layouts = {{{}, "worked-example", result},
+                                         {{"--summary"}, "hard-17", summary},
+                                         {{"--trace"}, "worked-example", step},
+                                         {{"--trace", "--grids"}, "worked-example", stepWithGrid}};
+    for (const Layout& layout : layouts) {
         std::vector<std::string> args = {"--format", "csv"};
-        args.insert(args.end(), layout.first.begin(), layout.first.end());
-        args.push_back(Line("worked-example"));
+        args.insert(args.end(), layout.options.begin(), layout.options.end());
+        args.push_back(Line(layout.pszPuzzle));
         const CSolveRun run = RunSolveWith(args);
         ASSERT_GE(run.lines.size(), 2u);
         const std::vector<std::string> names = Fields(run.lines[0], ',');
         const std::vector<std::string> fields = Fields(run.lines[1], ',');
         ASSERT_EQ(names.size(), fields.size()) << run.lines[0];
-        ASSERT_EQ(names.size(), layout.second.size()) << run.lines[0];
-        for (const auto& named : layout.second) {
+        ASSERT_EQ(names.size(), layout.named.size()) << run.lines[0];
+        for (const auto& named : layout.named) {
             const auto at = std::find(names.begin(), names.end(), named.first);
             ASSERT_NE(at, names.end()) << named.first << " in " << run.lines[0];
             const std::string& strField = fields[static_cast<std::size_t>(at - names.begin())];
