@@ -38,8 +38,9 @@ using StepSink = std::function<void(std::int64_t nStep, const CTraceStep& step, 
 
 class CPuzzleRunner {
 public:
-    // bCount: tell each step apart, for the counts or a trace; a run that only needs its end
-    // steps at the bare search's pace. The run's steps go to progress, as thread nThread's.
+    // With --trace or --summary each step is told apart, for the trace or the counts; a run
+    // that only needs its end steps at the bare search's pace. The run's steps go to progress,
+    // as thread nThread's.
     CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread);
 
     // Checks the puzzle as the window does before its first step, then runs it; onStep, when
