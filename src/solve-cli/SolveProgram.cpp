@@ -3,6 +3,7 @@
 #include "solve-cli/Console.h"
 #include "solve-cli/Interrupt.h"
 #include "solve-cli/Output.h"
+#include "solve-cli/Replay.h"
 #include "solve-cli/SolveBatch.h"
 
 #include <string>
@@ -67,7 +68,11 @@ int RunSolve(int argc, const char* const* argv, std::FILE* pIn, std::FILE* pOut,
         out.Write(USAGE);
     } else if (options.bVersion) {
         out.Write(VERSION);
-    } else if (!bNothing) {
+    } else if (bNothing) {
+        // An empty standard input read by default prints nothing, as an empty input of sort.
+    } else if (!options.strReplay.empty()) {
+        nWorst = SolveForReplay(options, MAX_REPLAY_STEPS, pIn, out, pErr);
+    } else {
         nWorst = SolveAll(options, pIn, out, pErr);
     }
     if (!out.Finish(strError)) {
