@@ -88,21 +88,32 @@ void CatchInterrupt() {
 #endif
 }
 
-std::thread ThreadWithoutInterrupt(std::function<void()> run) {
 #ifdef _WIN32
+CStopsHeldBack::CStopsHeldBack() = default;
+CStopsHeldBack::~CStopsHeldBack() = default;
+
+std::thread ThreadWithoutInterrupt(std::function<void()> run) {
     return std::thread(std::move(run));
+}
 #else
+CStopsHeldBack::CStopsHeldBack() {
     sigset_t stops;
-    sigset_t old;
     sigemptyset(&stops);
     for (const CStopSignal& stop : STOP_SIGNALS) {
         sigaddset(&stops, stop.nSignal);
     }
-    pthread_sigmask(SIG_BLOCK, &stops, &old);
-    std::thread thread(std::move(run));
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    return thread;
-#endif
+    pthread_sigmask(SIG_BLOCK, &stops, &m_old);
 }
+
+CStopsHeldBack::~CStopsHeldBack() {
+    pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+}
+
+// The thread starts with the signals held back, as its mask is the starting thread's.
+std::thread ThreadWithoutInterrupt(std::function<void()> run) {
+    const CStopsHeldBack held;
+    return std::thread(std::move(run));
+}
+#endif
 
 } // namespace solve

@@ -39,6 +39,8 @@ struct StopCase {
     int nSignal;
     const char* pszJobs;
     int nExit;
+    bool bSlowOutput; // the signal lands while the program waits to write: it stops after
+                      // some of the lines, each whole
 };
 
 void PrintTo(const StopCase& c, std::ostream* pOut) {
@@ -65,22 +67,31 @@ TEST_P(Stop, LeavesEveryFinishedLineWrittenWholeAndExitsBy128AndTheSignal) {
     const CTempFile batch(strBatch + EXPLODING + "\n" + Line("easy") + "\n", strName);
     CProcessPlan plan;
     plan.nSignal = GetParam().nSignal;
-    plan.nSignalMs = 1500;
+    plan.nSignalMs = GetParam().bSlowOutput ? 500 : 1500;
+    plan.bSlowOutput = GetParam().bSlowOutput;
     const CProcessRun run =
         RunSolveProcess({"--jobs", GetParam().pszJobs, Line("easy"), batch.Path()}, plan);
     EXPECT_EQ(run.nExit, GetParam().nExit);
-    EXPECT_EQ(run.strOut, strExpected);
+    if (GetParam().bSlowOutput) {
+        ASSERT_FALSE(run.strOut.empty());
+        EXPECT_EQ(run.strOut.back(), '\n');
+        EXPECT_EQ(run.strOut, strExpected.substr(0, run.strOut.size()));
+    } else {
+        EXPECT_EQ(run.strOut, strExpected);
+    }
     EXPECT_EQ(run.strErr, "");
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Signals, Stop,
-    testing::Values(StopCase{"CtrlCOnOneThread", SIGINT, "1", 130},
-                    StopCase{"CtrlCOnFourThreads", SIGINT, "4", 130},
-                    StopCase{"TerminateOnOneThread", SIGTERM, "1", 143},
-                    StopCase{"TerminateOnFourThreads", SIGTERM, "4", 143},
-                    StopCase{"HangUpOnFourThreads", SIGHUP, "4", 129}),
+    testing::Values(StopCase{"CtrlCOnOneThread", SIGINT, "1", 130, false},
+                    StopCase{"CtrlCOnFourThreads", SIGINT, "4", 130, false},
+                    StopCase{"TerminateOnOneThread", SIGTERM, "1", 143, false},
+                    StopCase{"TerminateOnFourThreads", SIGTERM, "4", 143, false},
+                    StopCase{"HangUpOnFourThreads", SIGHUP, "4", 129, false},
+                    StopCase{"TerminateWhileTheOutputWaits", SIGTERM, "1", 143, true},
+                    StopCase{"CtrlCWhileTheOutputWaitsOnFourThreads", SIGINT, "4", 130, true}),
     testing::PrintToStringParamName());
 // clang-format on
 

@@ -23,6 +23,8 @@ namespace {
 // A held input is ended this long after the signal, so that a program that waits for its end
 // ends too; long enough that one which stops at once has ended well before.
 const std::chrono::milliseconds HELD_AFTER_SIGNAL(2000);
+// A slow output is first read this long after the signal.
+const std::chrono::milliseconds SLOW_AFTER_SIGNAL(500);
 
 // The end of a held input: the pipe closed, or an end of input typed at the terminal.
 void EndInput(int& nIn, const CProcessPlan& plan) {
@@ -45,6 +47,10 @@ void ReadBoth(int nOut, int nErr, int& nIn, CProcessRun& run, pid_t pid, const C
     std::string* apText[2] = {&run.strOut, &run.strErr};
     int nOpen = 2;
     while (nOpen > 0) {
+        const bool bHoldOutput = plan.bSlowOutput && fds[0].fd >= 0 &&
+                                 std::chrono::steady_clock::now() < signalAt + SLOW_AFTER_SIGNAL;
+        // Its output unread, the program waits in its write once the pipe is full.
+        fds[0].events = bHoldOutput ? 0 : POLLIN;
         if (poll(fds, 2, 20) < 0) {
             break;
         }

@@ -15,7 +15,8 @@ enum class Input {
 struct CProcessPlan {
     int nSignal = 0; // sent after nSignalMs milliseconds, when not 0
     int nSignalMs = 0;
-    bool bTerminal = false; // a pseudo-terminal as standard error
+    bool bTerminal = false;   // a pseudo-terminal as standard error
+    bool bSlowOutput = false; // standard output is not read until well after the signal
     Input nInput = Input::Inherited;
 };
 
