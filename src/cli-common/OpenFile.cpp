@@ -2,6 +2,12 @@
 
 namespace cli_common {
 
+const char CHANGED_WHILE_OPENED[] = "changed while it was being opened: another file took its name";
+
+COpenedFile Refused(const std::string& strFault) {
+    return COpenedFile{Opened::Refused, nullptr, strFault};
+}
+
 std::string NotRegular(FileKind nKind) {
     switch (nKind) {
     case FileKind::Directory:

@@ -20,6 +20,11 @@ enum class FileKind { Directory, Pipe, Device, Other };
 
 // The message that refuses a file of that kind.
 std::string NotRegular(FileKind nKind);
+// What a name is told that named a regular file when it was looked at, and something else by
+// the time it was opened.
+extern const char CHANGED_WHILE_OPENED[];
+// A file refused for strFault.
+COpenedFile Refused(const std::string& strFault);
 
 // Opens strPath (UTF-8; on Windows by its wide name, so that any name opens, and with its
 // trailing dots and spaces kept, which Windows would otherwise drop).

@@ -63,10 +63,6 @@ bool NamesNothing(DWORD dwError) {
     }
 }
 
-COpenedFile Refused(const std::string& strFault) {
-    return COpenedFile{Opened::Refused, nullptr, strFault};
-}
-
 COpenedFile SystemRefused(DWORD dwError) {
     return Refused("cannot be opened: " + SystemMessage(dwError));
 }

@@ -62,6 +62,7 @@ CTextLines::CTextLines(std::FILE* pFile)
       m_nPos(0),
       m_nEnd(0),
       m_nError(0),
+      m_bEnded(false),
       m_nBytesRead(0),
       m_nLine(0),
       m_nCoding(Coding::Unknown),
@@ -79,10 +80,16 @@ bool CTextLines::Failed(std::string& strFault) const {
 
 int CTextLines::GetByte() {
     if (m_nPos == m_nEnd) {
+        // Once ended: a read stopped by a signal (Ctrl+C) is not tried again, and a terminal's
+        // end of input is not waited past.
+        if (m_bEnded) {
+            return END;
+        }
         errno = 0;
         m_nEnd = std::fread(m_achBuffer, 1, sizeof m_achBuffer, m_pFile);
         m_nPos = 0;
         if (m_nEnd == 0) {
+            m_bEnded = true;
             if (std::ferror(m_pFile) != 0 && m_nError == 0) {
                 m_nError = errno;
             }
@@ -136,15 +143,19 @@ int CTextLines::GetUnit() {
 }
 
 void CTextLines::Append(const char* pchBytes, std::size_t nBytes, CTextLine& line) {
-    ++m_nCharacters;
-    if (line.strText.size() + nBytes <= MAX_LINE) {
+    if (++m_nCharacters <= MAX_LINE) {
         line.strText.append(pchBytes, nBytes);
     } else if (m_chFirstCutKept == '\0' && !IsDroppedCharacter(pchBytes[0])) {
         m_chFirstCutKept = pchBytes[0];
     }
 }
 
-void CTextLines::TakeUtf8Bytes(CTextLine& line) {
+void CTextLines::TakeUtf8Bytes(char chFirst, CTextLine& line) {
+    if (line.strText.size() < UTF8_KEPT) {
+        line.strText += chFirst;
+    } else if (m_chFirstCutKept == '\0' && !IsDroppedCharacter(chFirst)) {
+        m_chFirstCutKept = chFirst;
+    }
     const char* pchStart = m_achBuffer + m_nPos;
     const char* pchEnd = m_achBuffer + m_nEnd;
     const char* pchStop = pchStart;
@@ -153,16 +164,36 @@ void CTextLines::TakeUtf8Bytes(CTextLine& line) {
     }
     const std::size_t nBytes = static_cast<std::size_t>(pchStop - pchStart);
     const std::size_t nSize = line.strText.size();
-    const std::size_t nKept = nSize >= MAX_LINE ? 0 : std::min(nBytes, MAX_LINE - nSize);
+    const std::size_t nKept = nSize >= UTF8_KEPT ? 0 : std::min(nBytes, UTF8_KEPT - nSize);
     line.strText.append(pchStart, nKept);
     for (std::size_t i = nKept; i < nBytes && m_chFirstCutKept == '\0'; ++i) {
         if (!IsDroppedCharacter(pchStart[i])) {
             m_chFirstCutKept = pchStart[i];
         }
     }
-    m_nCharacters += nBytes;
+    m_nCharacters += nBytes + 1;
     m_nPos += nBytes;
     m_nBytesRead += nBytes;
+}
+
+void CTextLines::CutUtf8(CTextLine& line) {
+    const char* pchText = line.strText.data();
+    const std::size_t nSize = line.strText.size();
+    std::size_t nCut = 0;
+    for (std::size_t nCharacters = 0; nCut < nSize && nCharacters < MAX_LINE; ++nCharacters) {
+        nCut += CharacterLength(pchText + nCut, nSize - nCut);
+    }
+    // What stands past the cut in the bytes kept comes before what was not kept.
+    char chFirstCutKept = '\0';
+    for (std::size_t i = nCut; i < nSize && chFirstCutKept == '\0'; ++i) {
+        if (!IsDroppedCharacter(pchText[i])) {
+            chFirstCutKept = pchText[i];
+        }
+    }
+    if (chFirstCutKept != '\0') {
+        m_chFirstCutKept = chFirstCutKept;
+    }
+    line.strText.resize(nCut);
 }
 
 void CTextLines::SetFault(CTextLine& line, const std::string& strWhat, const char* pszReason,
@@ -220,9 +251,7 @@ bool CTextLines::Next(CTextLine& line) {
             break;
         }
         if (m_nCoding == Coding::Utf8) {
-            const char ch = static_cast<char>(nUnit);
-            Append(&ch, 1, line);
-            TakeUtf8Bytes(line);
+            TakeUtf8Bytes(static_cast<char>(nUnit), line);
         } else if (nUnit < 0x80) {
             const char ch = static_cast<char>(nUnit);
             Append(&ch, 1, line);
@@ -236,6 +265,9 @@ bool CTextLines::Next(CTextLine& line) {
 }
 
 void CTextLines::Finish(CTextLine& line) {
+    if (m_nCoding == Coding::Utf8) {
+        CutUtf8(line);
+    }
     const char* pchText = line.strText.data();
     const std::size_t nKept = CountKeptCharacters(pchText, line.strText.size());
     if (IsCommentLine(pchText, line.strText.size()) || (nKept == 0 && m_chFirstCutKept == '#')) {

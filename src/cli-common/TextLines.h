@@ -17,7 +17,7 @@ struct CLineFault {
 };
 
 struct CTextLine {
-    std::string strText; // UTF-8, without its line end, cut at MAX_LINE bytes
+    std::string strText; // UTF-8, without its line end, cut at MAX_LINE characters
     std::size_t nNumber; // from 1
     CLineFault fault;    // none when its strWhat is empty
     bool bEmpty; // the line holds nothing to read: white space, layout or a comment, however long
@@ -31,7 +31,8 @@ std::string LineFaultMessage(const CTextLine& line, bool bNameLine);
 
 class CTextLines {
 public:
-    // Far longer than any puzzle written on one line, layout and blanks included.
+    // Far longer than any puzzle written on one line, layout and blanks included: characters,
+    // code points of UTF-8 or UTF-16 alike (a byte of UTF-8 that begins none counts as one).
     static const std::size_t MAX_LINE = 4096;
 
     explicit CTextLines(std::FILE* pFile);
@@ -50,6 +51,7 @@ public:
 
 private:
     enum class Coding { Unknown, Utf8, Utf16Little, Utf16Big };
+    static const std::size_t UTF8_KEPT = 4 * (MAX_LINE + 1);
     static const int END = -1;
     static const int ODD_BYTE = -2; // a UTF-16 input ended in half a code unit
 
@@ -60,11 +62,16 @@ private:
     void UngetUnit(int nUnit) { m_nPushed = nUnit; }
     // Adds the UTF-16 character that starts with nUnit to the line, or its fault.
     void TakeUtf16(int nUnit, CTextLine& line);
-    // Adds one character, nBytes of UTF-8, to the line, or past MAX_LINE notes it as cut.
+    // Adds one character of UTF-16, nBytes of UTF-8, to the line, or past MAX_LINE notes it as
+    // cut.
     void Append(const char* pchBytes, std::size_t nBytes, CTextLine& line);
-    // Appends, as Append would byte by byte, the bytes of a UTF-8 line that the buffer holds
-    // up to its line end: a line is read at the pace of a copy, not of a call a byte.
-    void TakeUtf8Bytes(CTextLine& line);
+    // Appends the bytes of a UTF-8 line, from chFirst on, that the buffer holds up to its line
+    // end: a line is read at the pace of a copy, not of a call a byte. The bytes are kept up to
+    // UTF8_KEPT, enough for MAX_LINE characters of any length; Finish cuts them by characters.
+    void TakeUtf8Bytes(char chFirst, CTextLine& line);
+    // The bytes kept of a UTF-8 line cut at MAX_LINE characters, noting the first kept
+    // character past the cut.
+    void CutUtf8(CTextLine& line);
     void SetFault(CTextLine& line, const std::string& strWhat, const char* pszReason,
                   bool bAtCharacter);
     void Finish(CTextLine& line);
@@ -73,13 +80,14 @@ private:
     char m_achBuffer[16384];
     std::size_t m_nPos;
     std::size_t m_nEnd;
-    int m_nError; // errno of a failed read
+    int m_nError;  // errno of a failed read
+    bool m_bEnded; // a read found the end, or failed
     unsigned long long m_nBytesRead;
     std::size_t m_nLine;
     Coding m_nCoding;
     int m_nPushed; // a code unit taken back, or END for none
-    // The line being read: its characters so far, and past MAX_LINE the first one that is not
-    // dropped by the rules of a puzzle text ('\0' for none).
+    // The line being read: its characters so far (in UTF-8, its bytes), and past the cut the
+    // first one that is not dropped by the rules of a puzzle text ('\0' for none).
     std::size_t m_nCharacters;
     char m_chFirstCutKept;
 };

@@ -260,6 +260,13 @@ int ReadPuzzleLine(const char* pchLine, std::size_t nLength, Grid& grid, PuzzleT
     return ReadText(pchLine, nLength, false, grid, error);
 }
 
+std::size_t CharacterLength(const char* pchText, std::size_t nLeft) {
+    const auto* pText = reinterpret_cast<const unsigned char*>(pchText);
+    unsigned long nCode = 0;
+    const std::size_t nBytes = pText[0] < 0x80 ? 1 : DecodeUtf8(pText, nLeft, nCode);
+    return nBytes == 0 ? 1 : nBytes;
+}
+
 int IsDroppedCharacter(char ch) {
     const unsigned char uch = static_cast<unsigned char>(ch);
     return IsWhiteSpace(uch) || IsLayout(uch) ? 1 : 0;

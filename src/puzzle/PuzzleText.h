@@ -63,6 +63,10 @@ int ReadPuzzleText(const char* pchText, std::size_t nLength, Grid& grid, PuzzleT
 // verdict, with the line left out of the place of a bad symbol ("at column 5").
 int ReadPuzzleLine(const char* pchLine, std::size_t nLength, Grid& grid, PuzzleTextError& error);
 
+// The bytes of the character at pchText, nLeft bytes before the end (at least 1): a well-formed
+// UTF-8 character's, else 1, as a byte that begins none is named as a character of its own.
+std::size_t CharacterLength(const char* pchText, std::size_t nLeft);
+
 // 1 for the characters the rules drop wherever they stand: white space and layout.
 int IsDroppedCharacter(char ch);
 

@@ -57,6 +57,12 @@ void CSignOfLife::Watch() {
 }
 
 void CSignOfLife::Show() {
+    // Between puzzles the program may wait for a terminal's input: nothing is written over what
+    // the user types.
+    if (m_progress.nTaken.load() == m_progress.nDone.load()) {
+        Clear();
+        return;
+    }
     std::int64_t nRunning = 0;
     for (const std::atomic<std::int64_t>& nSteps : m_progress.aRunning) {
         nRunning = std::max(nRunning, nSteps.load(std::memory_order_relaxed));

@@ -1,8 +1,10 @@
 // The one line on a terminal that tells a long run is alive: the puzzles done, the steps of the
 // longest-running puzzle and the steps a second, rewritten in place about twice a second once
-// the work has lasted a second, and cleared before each line the program prints.
+// the work has lasted a second, and cleared before each line the program prints and while no
+// puzzle is in hand.
 #pragma once
 
+#include "solve-cli/Interrupt.h"
 #include "solve-cli/Output.h"
 #include "solve-cli/Progress.h"
 

@@ -64,6 +64,7 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
         if (IsInterrupted()) {
             return;
         }
+        progress.nTaken.fetch_add(1);
         if (pPool) {
             pPool->Add(puzzle);
             return;

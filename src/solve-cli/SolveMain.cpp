@@ -1,7 +1,7 @@
 // nonagrid-solve: Nonagrid's search on the command line, step for step the one the window
 // shows, for one puzzle or a batch of thousands. nonagrid-solve --help says how.
 #include "solve-cli/Console.h"
-#include "solve-cli/Progress.h"
+#include "solve-cli/Interrupt.h"
 #include "solve-cli/SolveProgram.h"
 
 #ifdef _WIN32

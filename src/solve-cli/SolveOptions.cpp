@@ -1,6 +1,7 @@
 #include "solve-cli/SolveOptions.h"
 
 #include "res/Version.h"
+#include "solve-cli/Interrupt.h"
 #include "solve-cli/SolveProgram.h"
 
 #include <cerrno>
@@ -13,11 +14,12 @@
 namespace solve {
 
 const char USAGE[] =
-    "Usage: nonagrid-solve [OPTION]... PUZZLE...\n"
+    "Usage: nonagrid-solve [OPTION]... [PUZZLE]...\n"
     "Solves each PUZZLE by Nonagrid's own search, step for step the one the window shows, and\n"
     "prints one line for it.\n"
     "\n"
-    "PUZZLE is a puzzle text, a file, or '-' for standard input. A puzzle text holds 81 cell\n"
+    "PUZZLE is a puzzle text, a file, or '-' for standard input; with no PUZZLE, standard input\n"
+    "is read when it is not a terminal (an empty one prints nothing). A puzzle text holds 81 cell\n"
     "symbols, row by row, each a digit 1 to 9 or '.' or '0' for an empty cell, on one line or on\n"
     "9 lines of 9; white space, the layout characters '|', '-' and '+' and lines starting with\n"
     "'#' are dropped. A PUZZLE that reads as a puzzle text is one, whatever file has that name\n"
@@ -59,8 +61,9 @@ const char USAGE[] =
     "                 A trace runs one puzzle at a time.\n"
     "  --engine NAME  fast (the default) or reference: the window's own search, which the\n"
     "                 fast one follows step for step; both print the same.\n"
-    "  --format csv   prints comma-separated values with a header line instead; with --trace\n"
-    "                 the steps alone (the exit code tells the outcome).\n"
+    "  --format NAME  text (the default: tab-separated) or csv: comma-separated values with a\n"
+    "                 header line; with --trace the steps alone (the exit code tells the\n"
+    "                 outcome).\n"
     "  --replay OUT.html\n"
     "                 also writes OUT.html: the whole search of the one PUZZLE (not a batch)\n"
     "                 as a page that any browser opens from disk and plays, steps back and\n"
@@ -68,15 +71,18 @@ const char USAGE[] =
     "                 " REPLAY_STEPS_TEXT
     " steps: a search that goes on past them writes no page and\n"
     "                 exits 1 (--max-steps cuts it within them). Not with --trace or --format.\n"
-    "  --help         prints this text.\n"
+    "  -h, --help     prints this text.\n"
     "  --version      prints the program's version.\n"
     "\n"
     "When standard error is a terminal and the work has lasted more than a second, one line on\n"
-    "it tells how far it has got. Ctrl+C stops at once: every line printed is whole, and the\n"
-    "exit code is 130.\n"
+    "it tells how far it has got, while a puzzle is being solved. Ctrl+C stops at once, and so do\n"
+    "SIGTERM and SIGHUP (timeout, kill, a closed terminal): every line finished is written, none\n"
+    "is cut, and the exit code says which stopped it.\n"
     "\n"
     "Exit codes (the first that applies):\n"
-    "  130  stopped by Ctrl+C\n"
+    "  130  stopped by Ctrl+C (SIGINT; Ctrl+Break on Windows)\n"
+    "  143  stopped by SIGTERM\n"
+    "  129  stopped by SIGHUP\n"
     "  1    a bad puzzle, file or command line, or results that could not all be written\n"
     "  2    a run was cut short by --max-steps\n"
     "  3    a puzzle has no solution\n"
@@ -85,8 +91,8 @@ const char USAGE[] =
 const char VERSION[] = "nonagrid-solve " NONAGRID_VERSION_DOTTED "\n";
 
 // The usage text is the manual (the manual page is made from it): its exit codes are these.
-static_assert(EXIT_INTERRUPTED == 130 && EXIT_BAD == 1 && EXIT_CUT_SHORT == 2 &&
-                  EXIT_NO_SOLUTION == 3 && EXIT_SOLVED == 0,
+static_assert(STOP_INTERRUPT == 130 && STOP_TERMINATE == 143 && STOP_HANG_UP == 129 &&
+                  EXIT_BAD == 1 && EXIT_CUT_SHORT == 2 && EXIT_NO_SOLUTION == 3 && EXIT_SOLVED == 0,
               "the usage text lists the exit codes");
 
 namespace {
@@ -121,7 +127,9 @@ const std::pair<const char*, Engine> ENGINES[] = {{"fast", Engine::Fast},
 const std::pair<const char*, Format> FORMATS[] = {{"text", Format::Text}, {"csv", Format::Csv}};
 
 // An option that takes a value, as "--name VALUE" or "--name=VALUE": the value, or null when
-// pszArg is not that option. A missing value reads as an empty one.
+// pszArg is not that option. A missing value (the option last) reads as MISSING.
+const char MISSING[] = "";
+
 const char* OptionValue(const char* pszName, int argc, const char* const* argv, int& i) {
     const std::size_t nName = std::strlen(pszName);
     if (std::strncmp(argv[i], pszName, nName) != 0) {
@@ -133,7 +141,13 @@ const char* OptionValue(const char* pszName, int argc, const char* const* argv, 
     if (argv[i][nName] != '\0') {
         return nullptr;
     }
-    return i + 1 < argc ? argv[++i] : "";
+    return i + 1 < argc ? argv[++i] : MISSING;
+}
+
+// What is wrong with an option's value: what it takes, and what it was given.
+std::string BadValue(const char* pszTakes, const char* pszValue) {
+    return std::string(pszTakes) + (pszValue == MISSING ? ", and nothing follows it"
+                                                        : ", not '" + std::string(pszValue) + "'");
 }
 
 // Reads one option at argv[i] (moving i past its value); false with the fault when it is none.
@@ -153,8 +167,9 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
         if (ReadCount(pszValue, 0, MAX_STEPS, options.nMaxSteps)) {
             return true;
         }
-        strError = "--max-steps takes a number of steps from 0 to " + std::to_string(MAX_STEPS) +
-                   ", not '" + std::string(pszValue) + "'";
+        strError = BadValue(
+            ("--max-steps takes a number of steps from 0 to " + std::to_string(MAX_STEPS)).c_str(),
+            pszValue);
         return false;
     }
     if (const char* pszValue = OptionValue("--jobs", argc, argv, i)) {
@@ -163,15 +178,16 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
             options.nJobs = static_cast<int>(nJobs);
             return true;
         }
-        strError = "--jobs takes a number of threads from 1 to " + std::to_string(MAX_JOBS) +
-                   ", not '" + std::string(pszValue) + "'";
+        strError = BadValue(
+            ("--jobs takes a number of threads from 1 to " + std::to_string(MAX_JOBS)).c_str(),
+            pszValue);
         return false;
     }
     if (const char* pszValue = OptionValue("--engine", argc, argv, i)) {
         if (ReadWord(pszValue, ENGINES, options.nEngine)) {
             return true;
         }
-        strError = "--engine is fast or reference, not '" + std::string(pszValue) + "'";
+        strError = BadValue("--engine is fast or reference", pszValue);
         return false;
     }
     if (const char* pszValue = OptionValue("--format", argc, argv, i)) {
@@ -179,7 +195,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
             options.bFormatGiven = true;
             return true;
         }
-        strError = "--format is text or csv, not '" + std::string(pszValue) + "'";
+        strError = BadValue("--format is text or csv", pszValue);
         return false;
     }
     if (const char* pszValue = OptionValue("--replay", argc, argv, i)) {
@@ -220,6 +236,9 @@ bool ParseSolveOptions(int argc, const char* const* argv, CSolveOptions& options
         const char* pszArg = argv[i];
         if (!bOptionsEnded && std::strcmp(pszArg, "--") == 0) {
             bOptionsEnded = true;
+        } else if (!bOptionsEnded && std::strcmp(pszArg, "-h") == 0) {
+            // As nonagrid-remote takes it: "-h" is no puzzle text.
+            options.bHelp = true;
         } else if (!bOptionsEnded && pszArg[0] == '-' && pszArg[1] == '-') {
             if (!ReadOption(argc, argv, i, options, strError)) {
                 return false;
@@ -228,15 +247,18 @@ bool ParseSolveOptions(int argc, const char* const* argv, CSolveOptions& options
             options.puzzles.push_back(pszArg);
         }
     }
-    if (options.bHelp || options.bVersion) {
+    if (options.bHelp) {
+        return true;
+    }
+    if (options.bVersion) {
+        if (!options.puzzles.empty()) {
+            strError = "--version takes no PUZZLE, not '" + options.puzzles[0] + "'";
+            return false;
+        }
         return true;
     }
     if (options.bGrids && !options.bTrace) {
         strError = "--grids goes with --trace";
-        return false;
-    }
-    if (options.puzzles.empty()) {
-        strError = "no puzzle given";
         return false;
     }
     return CheckReplay(options, strError);

@@ -11,7 +11,7 @@ enum ExitCode {
     EXIT_BAD = 1,       // a bad puzzle, file or command line
     EXIT_CUT_SHORT = 2, // a run reached --max-steps
     EXIT_NO_SOLUTION = 3,
-    EXIT_INTERRUPTED = 130, // Ctrl+C, as a shell tells a program ended by SIGINT
+    // A stop by Ctrl+C, SIGTERM or SIGHUP: solve-cli/Interrupt.h's StopExit.
 };
 
 // Runs nonagrid-solve on argv[1..argc-1], with pIn as its standard input ("-"), and returns its

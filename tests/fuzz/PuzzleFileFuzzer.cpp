@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes, as a file, to the line reader of the command-line programs and checks
 // each line against a plain statement of the rules written here: the coding by the byte order
-// mark, UTF-16 taken apart unit by unit, the lines split at their ends, then each line's
-// fault, cut and emptiness. Reads the same bytes as one puzzle, which must not crash.
+// mark, UTF-8 and UTF-16 taken apart into characters, the lines split at their ends, then each
+// line's fault, cut (by characters) and emptiness. Reads the same bytes as one puzzle, whose
+// verdict, grid and message must be those the rules give: the puzzle text's, or the first
+// faulty line's unless a bad symbol stands before that line.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +20,12 @@ namespace {
 
 const std::size_t MAX_LINE = cli_common::CTextLines::MAX_LINE;
 
-// One character of the input: a code point (a byte of UTF-8, which is left as it is), or what
-// stands where none could be read.
+// One character of the input: a code point, a byte of UTF-8 that begins none (left as it is),
+// or what stands where none could be read.
 struct Character {
     unsigned long nCode;
     std::string strFault; // the fault's "what", or empty
-    bool bByte;
+    std::string strBytes; // as UTF-8 in the line
 };
 
 std::string Hex(unsigned long nValue, int nDigits) {
@@ -51,15 +54,48 @@ std::string Utf8(unsigned long nCode) {
     return strBytes;
 }
 
-// The characters of the bytes: UTF-8 left byte by byte, UTF-16 by its byte order mark.
+// The bytes of the well-formed UTF-8 character at i (Unicode's table of well-formed byte
+// sequences), or 0.
+std::size_t WellFormedLength(const std::string& strBytes, std::size_t i) {
+    struct Row {
+        unsigned char nFirstLow, nFirstHigh, nSecondLow, nSecondHigh;
+        std::size_t nLength;
+    };
+    static const Row s_rows[] = {{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+                                 {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3},
+                                 {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+                                 {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}};
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(strBytes[k]); };
+    for (const Row& row : s_rows) {
+        if (at(i) < row.nFirstLow || at(i) > row.nFirstHigh) {
+            continue;
+        }
+        if (i + row.nLength > strBytes.size() || at(i + 1) < row.nSecondLow ||
+            at(i + 1) > row.nSecondHigh) {
+            return 0;
+        }
+        for (std::size_t k = 2; k < row.nLength; ++k) {
+            if (at(i + k) < 0x80 || at(i + k) > 0xBF) {
+                return 0;
+            }
+        }
+        return row.nLength;
+    }
+    return 0;
+}
+
+// The characters of the bytes: UTF-8 or UTF-16 by the byte order mark.
 std::vector<Character> Characters(const std::string& strBytes) {
     std::vector<Character> characters;
     const bool bLittle = strBytes.compare(0, 2, "\xFF\xFE") == 0;
     const bool bBig = strBytes.compare(0, 2, "\xFE\xFF") == 0;
     if (!bLittle && !bBig) {
         const std::size_t nStart = strBytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-        for (std::size_t i = nStart; i < strBytes.size(); ++i) {
-            characters.push_back({static_cast<unsigned char>(strBytes[i]), "", true});
+        for (std::size_t i = nStart; i < strBytes.size();) {
+            const std::size_t nLength = std::max<std::size_t>(WellFormedLength(strBytes, i), 1);
+            const std::string strCharacter = strBytes.substr(i, nLength);
+            characters.push_back({static_cast<unsigned char>(strBytes[i]), "", strCharacter});
+            i += nLength;
         }
         return characters;
     }
@@ -74,17 +110,18 @@ std::vector<Character> Characters(const std::string& strBytes) {
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] <= 0xDFFF) {
             const unsigned long nLow = units[++i];
-            characters.push_back({0x10000 + ((u - 0xD800) << 10) + (nLow - 0xDC00), "", false});
+            const unsigned long nCode = 0x10000 + ((u - 0xD800) << 10) + (nLow - 0xDC00);
+            characters.push_back({nCode, "", Utf8(nCode)});
         } else if (u >= 0xD800 && u <= 0xDFFF) {
             characters.push_back(
-                {0xFFFD, "Lone UTF-16 surrogate (code unit " + Hex(u, 4) + ")", false});
+                {0xFFFD, "Lone UTF-16 surrogate (code unit " + Hex(u, 4) + ")", Utf8(0xFFFD)});
         } else {
-            characters.push_back({u, "", false});
+            characters.push_back({u, "", Utf8(u)});
         }
     }
     if (strBytes.size() % 2 != 0) {
         const unsigned long nOdd = static_cast<unsigned char>(strBytes.back());
-        characters.push_back({0, "Odd last byte (" + Hex(nOdd, 2) + ")", false});
+        characters.push_back({0, "Odd last byte (" + Hex(nOdd, 2) + ")", ""});
     }
     return characters;
 }
@@ -105,12 +142,10 @@ cli_common::CTextLine LineOf(const std::vector<Character>& characters, std::size
         if (!c.strFault.empty() && c.strFault[0] == 'O') {
             break;
         }
-        const std::string strBytes =
-            c.bByte ? std::string(1, static_cast<char>(c.nCode)) : Utf8(c.nCode);
-        if (line.strText.size() + strBytes.size() <= MAX_LINE) {
-            line.strText += strBytes;
-        } else if (chFirstCutKept == '\0' && !IsDroppedCharacter(strBytes[0])) {
-            chFirstCutKept = strBytes[0];
+        if (i < MAX_LINE) {
+            line.strText += c.strBytes;
+        } else if (chFirstCutKept == '\0' && !IsDroppedCharacter(c.strBytes[0])) {
+            chFirstCutKept = c.strBytes[0];
         }
     }
     const std::size_t nKept = CountKeptCharacters(line.strText.data(), line.strText.size());
@@ -153,6 +188,49 @@ std::vector<cli_common::CTextLine> Reference(const std::string& strBytes) {
     return lines;
 }
 
+// The verdict the rules give the bytes read as one puzzle (lines as Reference gives them): the
+// puzzle text of all the lines, or the first line's fault, unless the text of the lines
+// before it has a bad symbol.
+struct Verdict {
+    bool bRead;
+    Grid grid;
+    std::string strFault;
+};
+
+Verdict OnePuzzle(const std::vector<cli_common::CTextLine>& lines, std::size_t nSize) {
+    Verdict verdict{false, Grid{}, ""};
+    if (nSize > cli_common::MAX_PUZZLE_FILE) {
+        verdict.strFault = "more than 64 KiB, too long for a puzzle";
+        return verdict;
+    }
+    std::string strText;
+    bool bAny = false;
+    for (const cli_common::CTextLine& line : lines) {
+        if (line.HasFault()) {
+            PuzzleTextError error{};
+            Grid before{};
+            const bool bBadBefore =
+                ReadPuzzleText(strText.data(), strText.size(), before, error) == 0 &&
+                error.nKind == PuzzleTextFault::BadSymbol;
+            verdict.strFault =
+                bBadBefore ? error.szMessage : cli_common::LineFaultMessage(line, true);
+            return verdict;
+        }
+        bAny = bAny || !line.bEmpty;
+        strText += line.strText + "\n";
+    }
+    if (!bAny) {
+        verdict.strFault = cli_common::NO_PUZZLE;
+        return verdict;
+    }
+    PuzzleTextError error{};
+    verdict.bRead = ReadPuzzleText(strText.data(), strText.size(), verdict.grid, error) != 0;
+    if (!verdict.bRead) {
+        verdict.strFault = error.szMessage;
+    }
+    return verdict;
+}
+
 bool Same(const cli_common::CTextLine& a, const cli_common::CTextLine& b) {
     return a.strText == b.strText && a.nNumber == b.nNumber && a.bEmpty == b.bEmpty &&
            a.fault.strWhat == b.fault.strWhat && a.fault.nColumn == b.fault.nColumn &&
@@ -183,6 +261,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
             Fail("is more than the rules give", nRead + 1);
         }
         if (!Same(line, expected[nRead])) {
+            const cli_common::CTextLine& rule = expected[nRead];
+            std::fprintf(stderr, "read: %zu bytes, empty %d, fault '%s' at %zu\n",
+                         line.strText.size(), line.bEmpty, line.fault.strWhat.c_str(),
+                         line.fault.nColumn);
+            std::fprintf(stderr, "rule: %zu bytes, empty %d, fault '%s' at %zu\n",
+                         rule.strText.size(), rule.bEmpty, rule.fault.strWhat.c_str(),
+                         rule.fault.nColumn);
             Fail("is not the line the rules give", nRead + 1);
         }
         ++nRead;
@@ -196,8 +281,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize) {
     std::rewind(pFile);
     Grid grid{};
     std::string strFault;
-    if (!cli_common::ReadPuzzleFile(pFile, grid, strFault) && strFault.empty()) {
-        Fail("refused as one puzzle without a message", 0);
+    const bool bRead = cli_common::ReadPuzzleFile(pFile, grid, strFault);
+    const Verdict verdict = OnePuzzle(expected, nSize);
+    if (bRead != verdict.bRead) {
+        Fail(bRead ? "read as one puzzle where the rules refuse it"
+                   : "refused as one puzzle where the rules read it",
+             0);
+    }
+    if (bRead && grid != verdict.grid) {
+        Fail("read as one puzzle into another grid", 0);
+    }
+    if (!bRead && strFault != verdict.strFault) {
+        Fail("refused as one puzzle with another message than the rules", 0);
     }
     std::fclose(pFile);
     return 0;

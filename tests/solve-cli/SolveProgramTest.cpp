@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Usage, ExitCode,
     testing::Values(
-        ExitCase{"NoPuzzle", {"--summary"}, 1},
+        ExitCase{"VersionWithAPuzzle", {"--version", "x"}, 1},
         ExitCase{"GridsWithoutTrace", {"--grids", "@easy"}, 1},
         ExitCase{"NegativeBound", {"--max-steps", "-1", "@easy"}, 1},
         ExitCase{"BoundMissing", {"@easy", "--max-steps"}, 1},
@@ -101,12 +101,61 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"UnknownOption", {"--quick", "@easy"}, 1}));
 // clang-format on
 
-TEST(SolveProgram, UsageFaultSaysWhatIsWrongAndPrintsNothing) {
-    const CSolveRun run = RunSolveWith({"--max-steps", "2147483648999999999999", Line("easy")});
-    EXPECT_EQ(run.strErr, "nonagrid-solve: --max-steps takes a number of steps from 0 to "
-                          "9223372036854775807, not '2147483648999999999999' (nonagrid-solve "
-                          "--help says how it is used)\n");
+struct UsageFaultCase {
+    std::vector<std::string> args;
+    const char* pszFault;
+};
+
+void PrintTo(const UsageFaultCase& c, std::ostream* pOut) {
+    *pOut << c.args[0];
+}
+
+class UsageFault : public testing::TestWithParam<UsageFaultCase> {};
+
+TEST_P(UsageFault, SaysWhatIsWrongAndPrintsNothing) {
+    const CSolveRun run = RunSolveWith(GetParam().args, Line("easy"));
+    EXPECT_EQ(run.strErr, "nonagrid-solve: " + std::string(GetParam().pszFault) +
+                              " (nonagrid-solve --help says how it is used)\n");
     EXPECT_EQ(run.lines, Lines{});
+    EXPECT_EQ(run.nExit, 1);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UsageFault,
+    testing::Values(
+        UsageFaultCase{{"--max-steps", "2147483648999999999999"},
+                       "--max-steps takes a number of steps from 0 to 9223372036854775807, not '2147483648999999999999'"},
+        UsageFaultCase{{"--max-steps", ""}, "--max-steps takes a number of steps from 0 to 9223372036854775807, not ''"},
+        UsageFaultCase{{"--jobs"}, "--jobs takes a number of threads from 1 to 256, and nothing follows it"},
+        UsageFaultCase{{"--engine"}, "--engine is fast or reference, and nothing follows it"},
+        UsageFaultCase{{"--format=xml"}, "--format is text or csv, not 'xml'"},
+        UsageFaultCase{{"--version", "x"}, "--version takes no PUZZLE, not 'x'"}));
+// clang-format on
+
+// -h is no puzzle text but the help, as for nonagrid-remote; after "--" it is a PUZZLE.
+TEST(SolveProgram, TakesDashHForHelp) {
+    const CSolveRun help = RunSolveWith({"-h"});
+    EXPECT_EQ(help.nExit, 0);
+    EXPECT_EQ(help.lines, RunSolveWith({"--help"}).lines);
+    const CSolveRun puzzle = RunSolveWith({"--", "-h"});
+    ASSERT_EQ(puzzle.lines.size(), 1u);
+    EXPECT_EQ(Fields(puzzle.lines[0])[0], "arg 1");
+}
+
+// Standard input is not a terminal here: with no PUZZLE it is read, as "-" is; an empty one
+// prints nothing, a header neither.
+TEST(SolveProgram, ReadsStandardInputWhenNoPuzzleIsGiven) {
+    const std::string strBatch = Line("easy") + "\n" + Line("worked-example") + "\n";
+    const CSolveRun run = RunSolveWith({"--jobs", "2"}, strBatch);
+    EXPECT_EQ(run.lines, RunSolveWith({"-"}, strBatch).lines);
+    EXPECT_EQ(run.lines.size(), 2u);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--format", "csv"}}) {
+        const CSolveRun empty = RunSolveWith(args, "");
+        EXPECT_EQ(empty.nExit, 0);
+        EXPECT_EQ(empty.lines, Lines{});
+        EXPECT_EQ(empty.strErr, "");
+    }
 }
 
 // ---- A batch: every line read and reported on its own
@@ -228,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "FILE:2\t0\t-\tOdd last byte (0x0A) at column 82: UTF-16 takes two bytes for each code unit"}},
         FileCase{"Utf16WithALoneSurrogate", Utf16WithLoneSurrogate(Line("easy"), 4),
                  {"FILE:1\t0\t-\tLone UTF-16 surrogate (code unit 0xD83D) at column 5: the file is not well-formed UTF-16"}},
+        // A line is cut at 4096 characters, not bytes: 2100 two-byte ones are none too many, nor
+        // are 4096 of three bytes, in UTF-8 or in UTF-16; one more is.
+        FileCase{"LongLinesCountCharacters",
+                 Repeated("\u00E9", 2100) + "\n" + Repeated("\u20AC", 4096) + "\n" + Repeated("\u20AC", 4096) + "1\n" + Line("easy"),
+                 {"FILE:1\t0\t-\tBad symbol '\u00E9' (U+00E9) at column 1: " + CELL_RULE,
+                  "FILE:2\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
+                  "FILE:3\t0\t-\tMore than 4096 characters: too long for a puzzle", "FILE:4" + EASY_SOLVED}},
+        FileCase{"Utf16LongLinesCountCharacters", "\xFF\xFE" + Repeated("\xAC\x20", 4096) + std::string("\n\0", 2) + Repeated("\xAC\x20", 4096) + std::string("1\0", 2),
+                 {"FILE:1\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
+                  "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
         FileCase{"Utf16WithALoneSurrogateInAComment", Utf16("#", true) + Utf16WithLoneSurrogate(" \n" + Line("easy"), 0).substr(2),
                  {"FILE" + EASY_SOLVED}}));
 // clang-format on
@@ -475,6 +534,68 @@ TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
             CELL_RULE + "\"",
         "arg 2,52," + Line("easy-solution") + "," + SOLVED};
     EXPECT_EQ(run.lines, expected);
+}
+
+// Each CSV header names its own fields: every column is read by its name and held to what the
+// run's text says there, so that two names swapped are caught.
+TEST(SolveProgram, EachCsvHeaderNamesItsFields) {
+    using Named = std::vector<std::pair<std::string, std::string>>;
+    const CTraceStep& first = WORKED_TRACE[0];
+    std::string strAfterFirst = Line("worked-example");
+    strAfterFirst[first.nRow * 9 + first.nColumn] = static_cast<char>('0' + first.nValue);
+    const Named result = {{"source", "arg 1"},
+                          {"steps", "44"},
+                          {"grid", Line("worked-example-solution")},
+                          {"outcome", SOLVED}};
+    // hard-17, whose counts all differ. The time varies: "TIME" stands for a number of
+    // microseconds with one decimal.
+    const Named summary = {{"source", "arg 1"},      {"steps", "9607"},
+                           {"placements", "4835"},   {"dead_ends", "723"},
+                           {"emptied", "4048"},      {"deepest", "64"},
+                           {"microseconds", "TIME"}, {"grid", Line("hard-17-solution")},
+                           {"outcome", SOLVED}};
+    const Named step = {{"source", "arg 1"},
+                        {"step", "1"},
+                        {"change", TraceChangeName(first.change)},
+                        {"row", std::to_string(first.nRow)},
+                        {"column", std::to_string(first.nColumn)},
+                        {"value", std::to_string(first.nValue)},
+                        {"progress", std::to_string(first.nProgress)},
+                        {"depth", std::to_string(first.nDepth)}};
+    Named stepWithGrid = step;
+    stepWithGrid.push_back({"grid", strAfterFirst});
+    struct Layout {
+        std::vector<std::string> options;
+        const char* pszPuzzle;
+        Named named;
+    };
+    const std::vector<Layout> layouts = {{{}, "worked-example", result},
+                                         {{"--summary"}, "hard-17", summary},
+                                         {{"--trace"}, "worked-example", step},
+                                         {{"--trace", "--grids"}, "worked-example", stepWithGrid}};
+    for (const Layout& layout : layouts) {
+        std::vector<std::string> args = {"--format", "csv"};
+        args.insert(args.end(), layout.options.begin(), layout.options.end());
+        args.push_back(Line(layout.pszPuzzle));
+        const CSolveRun run = RunSolveWith(args);
+        ASSERT_GE(run.lines.size(), 2u);
+        const std::vector<std::string> names = Fields(run.lines[0], ',');
+        const std::vector<std::string> fields = Fields(run.lines[1], ',');
+        ASSERT_EQ(names.size(), fields.size()) << run.lines[0];
+        ASSERT_EQ(names.size(), layout.named.size()) << run.lines[0];
+        for (const auto& named : layout.named) {
+            const auto at = std::find(names.begin(), names.end(), named.first);
+            ASSERT_NE(at, names.end()) << named.first << " in " << run.lines[0];
+            const std::string& strField = fields[static_cast<std::size_t>(at - names.begin())];
+            if (named.second == "TIME") {
+                EXPECT_EQ(strField.find_first_not_of("0123456789"), strField.size() - 2)
+                    << strField;
+                EXPECT_EQ(strField[strField.size() - 2], '.') << strField;
+            } else {
+                EXPECT_EQ(strField, named.second) << named.first << " in " << run.lines[0];
+            }
+        }
+    }
 }
 
 // ---- Threads and the two searches: the same bytes whichever runs
