@@ -1,6 +1,7 @@
 #include "solve-cli/SplitSearch.h"
 
 #include "engine/SteppingSearch.h"
+#include "solve-cli/Interrupt.h"
 
 #include <algorithm>
 #include <thread>
