@@ -37,7 +37,7 @@ _nonagrid_solve() {
     --max-steps) return ;;
     esac
     if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--trace --grids --summary --max-steps --format
+        mapfile -t COMPREPLY < <(compgen -W '--trace --grids --summary --max-steps --format --replay
             --help --version -' -- "$cur")
     else
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")

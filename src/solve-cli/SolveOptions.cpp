@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#define REPLAY_STEPS_TEXT NONAGRID_TEXT(NONAGRID_REPLAY_STEPS)
+
 namespace solve {
 
 const char USAGE[] =
@@ -57,6 +59,13 @@ const char USAGE[] =
     "                 fast one follows step for step; both print the same.\n"
     "  --format csv   prints comma-separated values with a header line instead; with --trace\n"
     "                 the steps alone (the exit code tells the outcome).\n"
+    "  --replay OUT.html\n"
+    "                 also writes OUT.html: the whole search of the one PUZZLE (not a batch)\n"
+    "                 as a page that any browser opens from disk and plays, steps back and\n"
+    "                 jumps through (OUT.html#step=N opens at step N). It holds at most\n"
+    "                 " REPLAY_STEPS_TEXT
+    " steps: a search that goes on past them writes no page and\n"
+    "                 exits 1 (--max-steps cuts it within them). Not with --trace or --format.\n"
     "  --help         prints this text.\n"
     "  --version      prints the program's version.\n"
     "\n"
@@ -165,12 +174,38 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
     }
     if (const char* pszValue = OptionValue("--format", argc, argv, i)) {
         if (ReadWord(pszValue, FORMATS, options.nFormat)) {
+            options.bFormatGiven = true;
             return true;
         }
         strError = "--format is text or csv, not '" + std::string(pszValue) + "'";
         return false;
     }
+    if (const char* pszValue = OptionValue("--replay", argc, argv, i)) {
+        options.strReplay = pszValue;
+        if (!options.strReplay.empty()) {
+            return true;
+        }
+        strError = "--replay takes the name of the page to write";
+        return false;
+    }
     strError = "unknown option " + strArg;
+    return false;
+}
+
+// A replay is the page of one search: it takes neither a trace nor a format of lines.
+bool CheckReplay(const CSolveOptions& options, std::string& strError) {
+    if (options.strReplay.empty()) {
+        return true;
+    }
+    if (options.bTrace) {
+        strError = "--replay writes a page, not a trace: not with --trace";
+    } else if (options.bFormatGiven) {
+        strError = "--replay prints its result as text: not with --format";
+    } else if (options.puzzles.size() > 1) {
+        strError = "--replay takes one PUZZLE, not " + std::to_string(options.puzzles.size());
+    } else {
+        return true;
+    }
     return false;
 }
 
@@ -202,7 +237,7 @@ bool ParseSolveOptions(int argc, const char* const* argv, CSolveOptions& options
         strError = "no puzzle given";
         return false;
     }
-    return true;
+    return CheckReplay(options, strError);
 }
 
 } // namespace solve

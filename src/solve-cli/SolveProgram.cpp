@@ -1,6 +1,7 @@
 #include "solve-cli/SolveProgram.h"
 
 #include "solve-cli/Output.h"
+#include "solve-cli/Replay.h"
 #include "solve-cli/SolveBatch.h"
 
 #include <string>
@@ -40,6 +41,8 @@ int RunSolve(int argc, const char* const* argv, std::FILE* pIn, std::FILE* pOut,
         out.Write(USAGE);
     } else if (options.bVersion) {
         out.Write(VERSION);
+    } else if (!options.strReplay.empty()) {
+        nWorst = SolveForReplay(options, MAX_REPLAY_STEPS, pIn, out, pErr);
     } else {
         nWorst = SolveAll(options, pIn, out, pErr);
     }
