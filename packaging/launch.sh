@@ -126,11 +126,12 @@ launch_display_unused() {
     done
 }
 
-# The process id of the noted display's Xvfb, if it still runs.
+# The process id of the noted display's Xvfb, if it still runs (an Xvfb of the user's under that
+# id, not another process that got the number since).
 launch_display_running() {
     local display pid
     [ -f "$launch_data/display" ] && read -r display pid <"$launch_data/display" || return 1
-    [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ] && echo "$pid"
+    [ -O "/proc/$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ] && echo "$pid"
 }
 
 # Whether Wine's server runs for no Nonagrid: it outlives its last program by a few seconds, and a
