@@ -1,49 +1,43 @@
 # shellcheck shell=bash
-# Bash completion of nonagrid, nonagrid-remote and nonagrid-solve: their options and, for
-# nonagrid-remote, its commands and their words; file names where a puzzle goes. Installed once
-# under each command's name, as bash-completion looks a completion up by the command's name.
+# Bash completion of nonagrid, nonagrid-remote and nonagrid-solve: their options, the words an
+# option or a command of nonagrid-remote takes, and file names where a puzzle goes. The words
+# come from the table above, which packaging/make-completion reads from each command's --help.
+# Installed once under each command's name, as bash-completion looks a completion up by the
+# command's name.
 
-_nonagrid() {
-    local cur=${COMP_WORDS[COMP_CWORD]}
-    [ "$COMP_CWORD" -eq 1 ] && mapfile -t COMPREPLY < <(compgen -W '--help --version' -- "$cur")
-}
-
-_nonagrid_remote() {
-    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]} verb='' word
+_nonagrid_complete() {
+    local command=${1##*/} cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+    local context=${1##*/} word words
+    # The first word that is one of the command's commands (nonagrid-remote solve) says what
+    # follows it.
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-        case $word in check | type | read | solve | wait | close | list) verb=$word; break ;; esac
+        if [ -n "${_nonagrid_words["$command $word"]+set}" ] &&
+            [[ " ${_nonagrid_words[$command]} " == *" $word "* ]] && [[ $word != -* ]]; then
+            context="$command $word"
+            break
+        fi
     done
-    local words
-    if [ "$prev" = --pid ]; then
-        return # a process id, as nonagrid-remote list prints them
+    if [ "$COMP_CWORD" -gt 1 ] && [[ $prev == -* ]] && [ -n "${_nonagrid_words["$command $prev"]+set}" ]; then
+        words=${_nonagrid_words["$command $prev"]}
+    else
+        words=${_nonagrid_words[$context]-}
     fi
-    case $verb in
-    '') words='check type read solve wait close list --pid --help --version' ;;
-    solve) words='slow medium fast --wait --close --restart' ;;
-    wait) words='--close' ;;
-    check | type)
-        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-        return
+    COMPREPLY=()
+    case " $words " in
+    " # ") return ;;
+    *" @ "*)
+        # An option is typed with its dash; anything else where a puzzle goes is a file's name.
+        if [[ $cur == -* ]]; then
+            words=${words/ @/}
+        else
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return
+        fi
         ;;
-    *) return ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
 }
 
-_nonagrid_solve() {
-    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    case $prev in
-    --format) mapfile -t COMPREPLY < <(compgen -W 'text csv' -- "$cur"); return ;;
-    --max-steps) return ;;
-    esac
-    if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--trace --grids --summary --max-steps --format --replay
-            --help --version -' -- "$cur")
-    else
-        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
-    fi
-}
-
-complete -F _nonagrid nonagrid
-complete -o filenames -F _nonagrid_remote nonagrid-remote
-complete -o filenames -F _nonagrid_solve nonagrid-solve
+complete -F _nonagrid_complete nonagrid
+complete -o filenames -F _nonagrid_complete nonagrid-remote
+complete -o filenames -F _nonagrid_complete nonagrid-solve

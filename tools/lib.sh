@@ -46,10 +46,10 @@ operands() {
 
 # check_out EXT OUT: refuses, before any work, an OUT that cannot become the .EXT file it names: a
 # name that does not end in .EXT, in any case (.PNG as .png), exits 2; a folder that is not there,
-# an OUT that is there and is not a file, or one that cannot be written, exits 1. The messages
-# begin with $me, or the script's name.
+# an OUT that is there and is not a file, a name longer than the file system takes, or one that
+# cannot be written, exits 1. The messages begin with $me, or the script's name.
 check_out() {
-    local ext=$1 out=$2 name=${me:-${0##*/}} folder probe
+    local ext=$1 out=$2 name=${me:-${0##*/}} folder probe most bytes
     case ${out,,} in
     *."$ext") ;;
     *)
@@ -61,6 +61,19 @@ check_out() {
     [ -d "$folder" ] || { echo "$name: there is no folder $folder to write $out in" >&2; exit 1; }
     if [ -e "$out" ] && [ ! -f "$out" ]; then
         echo "$name: $out is there and is not a file" >&2
+        exit 1
+    fi
+    # The limits are counted in bytes; a name too long would fail only once the work is done.
+    most=$(getconf NAME_MAX "$folder" 2>/dev/null || echo 255)
+    bytes=$(printf %s "${out##*/}" | wc -c)
+    if [ "$bytes" -gt "$most" ]; then
+        echo "$name: the name of $out is $bytes bytes long; its folder takes at most $most" >&2
+        exit 1
+    fi
+    most=$(getconf PATH_MAX "$folder" 2>/dev/null || echo 4096)
+    bytes=$(printf %s "$out" | wc -c)
+    if [ "$bytes" -ge "$most" ]; then
+        echo "$name: OUT is $bytes bytes long; a path takes fewer than $most" >&2
         exit 1
     fi
     if ! probe=$(mktemp -p "$folder" ".$name.XXXXXX" 2>/dev/null) ||

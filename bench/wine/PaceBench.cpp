@@ -203,17 +203,10 @@ int RunPace(const std::string& strExePath, int nRuns, bool bQuick) {
 } // namespace winebench
 
 int main(int argc, char** argv) {
-    std::string strExePath;
     int nRuns = 5;
-    bool bQuick = false;
-    if (!winebench::ParseArgs(argc, argv, {{"runs", &nRuns}}, strExePath, bQuick,
-                              "usage: pace_bench.exe [--runs N] [--quick] PATH\\Nonagrid.exe\n")) {
-        return 2;
-    }
-    if (bQuick) {
-        winebench::AnnounceQuickRun();
-        nRuns = 1;
-    }
-    return winebench::RunGuarded("pace_bench",
-                                 [&] { return winebench::RunPace(strExePath, nRuns, bQuick); });
+    return winebench::BenchMain(
+        argc, argv, "pace_bench", "usage: pace_bench.exe [--runs N] [--quick] PATH\\Nonagrid.exe\n",
+        {{"runs", &nRuns, 1}}, [&](const std::string& strExePath, bool bQuick) {
+            return winebench::RunPace(strExePath, nRuns, bQuick);
+        });
 }

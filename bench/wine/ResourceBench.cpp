@@ -104,24 +104,14 @@ int RunResources(const std::string& strExePath, int nSolves, int nEvery, DWORD d
 } // namespace winebench
 
 int main(int argc, char** argv) {
-    std::string strExePath;
     int nSolves = 500;
     int nEvery = 100;
-    DWORD dwIdleMs = 5000;
-    bool bQuick = false;
-    if (!winebench::ParseArgs(argc, argv, {{"solves", &nSolves}, {"every", &nEvery}}, strExePath,
-                              bQuick,
-                              "usage: resource_bench.exe [--solves N] [--every K] [--quick] "
-                              "PATH\\Nonagrid.exe\n")) {
-        return 2;
-    }
-    if (bQuick) {
-        winebench::AnnounceQuickRun();
-        nSolves = 2;
-        nEvery = 1;
-        dwIdleMs = 100;
-    }
-    return winebench::RunGuarded("resource_bench", [&] {
-        return winebench::RunResources(strExePath, nSolves, nEvery, dwIdleMs);
-    });
+    return winebench::BenchMain(
+        argc, argv, "resource_bench",
+        "usage: resource_bench.exe [--solves N] [--every K] [--quick] PATH\\Nonagrid.exe\n",
+        {{"solves", &nSolves, 2}, {"every", &nEvery, 1}},
+        [&](const std::string& strExePath, bool bQuick) {
+            const DWORD dwIdleMs = bQuick ? 100 : 5000;
+            return winebench::RunResources(strExePath, nSolves, nEvery, dwIdleMs);
+        });
 }

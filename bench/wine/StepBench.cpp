@@ -226,28 +226,17 @@ void MeasureOutcomeBox(const std::string& strExePath, int nBoxes) {
 } // namespace winebench
 
 int main(int argc, char** argv) {
-    std::string strExePath;
     int nSteps = 1001;
     int nBatch = 100;
     int nBoxes = 20;
-    bool bQuick = false;
-    if (!winebench::ParseArgs(argc, argv,
-                              {{"steps", &nSteps}, {"batch", &nBatch}, {"boxes", &nBoxes}},
-                              strExePath, bQuick,
-                              "usage: step_bench.exe [--steps N] [--batch B] [--boxes M] [--quick] "
-                              "PATH\\Nonagrid.exe\n")) {
-        return 2;
-    }
-    if (bQuick) {
-        winebench::AnnounceQuickRun();
-        nSteps = 3;
-        nBatch = 1;
-        nBoxes = 1;
-    }
-    return winebench::RunGuarded("step_bench", [&] {
-        winebench::MeasureSteps(strExePath, nSteps, nBatch);
-        winebench::MeasureOperations(strExePath, nBatch);
-        winebench::MeasureOutcomeBox(strExePath, nBoxes);
-        return 0;
-    });
+    return winebench::BenchMain(
+        argc, argv, "step_bench",
+        "usage: step_bench.exe [--steps N] [--batch B] [--boxes M] [--quick] PATH\\Nonagrid.exe\n",
+        {{"steps", &nSteps, 3}, {"batch", &nBatch, 1}, {"boxes", &nBoxes, 1}},
+        [&](const std::string& strExePath, bool) {
+            winebench::MeasureSteps(strExePath, nSteps, nBatch);
+            winebench::MeasureOperations(strExePath, nBatch);
+            winebench::MeasureOutcomeBox(strExePath, nBoxes);
+            return 0;
+        });
 }

@@ -62,4 +62,25 @@ int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun) {
     }
 }
 
+int BenchMain(int argc, char** argv, const char* pszProgram, const char* pszUsage,
+              const std::vector<CBenchOption>& options,
+              const std::function<int(const std::string& strExePath, bool bQuick)>& fnRun) {
+    std::vector<COption> read;
+    for (const CBenchOption& option : options) {
+        read.push_back({option.pszName, option.pnValue});
+    }
+    std::string strExePath;
+    bool bQuick = false;
+    if (!ParseArgs(argc, argv, read, strExePath, bQuick, pszUsage)) {
+        return 2;
+    }
+    if (bQuick) {
+        AnnounceQuickRun();
+        for (const CBenchOption& option : options) {
+            *option.pnValue = option.nQuick;
+        }
+    }
+    return RunGuarded(pszProgram, [&] { return fnRun(strExePath, bQuick); });
+}
+
 } // namespace winebench

@@ -1,6 +1,6 @@
 // What every program that drives Nonagrid.exe under Wine (a benchmark, the soak) does around its
 // work: read "--name N" options, "--quick" and the path of Nonagrid.exe from its command line,
-// and turn a failure into a message.
+// and turn a failure into a message; and the main() the benchmarks share.
 #pragma once
 
 #include <functional>
@@ -27,5 +27,18 @@ void AnnounceQuickRun();
 // Runs the benchmark and returns its exit code; a remote failure (the program did not answer or
 // did not show what was waited for) prints what was expected and what was seen, and gives 1.
 int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun);
+
+struct CBenchOption {
+    const char* pszName; // without the leading "--"
+    int* pnValue;        // holds the full run's value until the command line overrides it
+    int nQuick;          // what a quick run takes, whatever the command line says
+};
+
+// The whole main() of a benchmark: reads its options and the path of Nonagrid.exe (a wrong call
+// prints pszUsage and gives 2); for "--quick", says so and sets every option to its quick value;
+// then runs fnRun(path, quick) as RunGuarded does.
+int BenchMain(int argc, char** argv, const char* pszProgram, const char* pszUsage,
+              const std::vector<CBenchOption>& options,
+              const std::function<int(const std::string& strExePath, bool bQuick)>& fnRun);
 
 } // namespace winebench

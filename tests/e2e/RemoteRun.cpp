@@ -1,5 +1,6 @@
 #include "tests/e2e/RemoteRun.h"
 
+#include "cli-common/WideText.h"
 #include "remote/Wait.h"
 #include "remote/Window.h"
 
@@ -88,14 +89,6 @@ HANDLE OpenFullDevice() {
 
 } // namespace
 
-std::wstring Widen(const std::string& strUtf8) {
-    const int nSize = static_cast<int>(strUtf8.size());
-    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, nullptr, 0);
-    std::wstring strWide(static_cast<size_t>(nWide), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, strUtf8.data(), nSize, &strWide[0], nWide);
-    return strWide;
-}
-
 struct CRemoteProcess::CPipes {
     CPipe out;
     CPipe err;
@@ -108,7 +101,7 @@ CRemoteProcess::CRemoteProcess(const std::vector<std::string>& args, StdOut nOut
     for (const std::string& strArgument : args) {
         m_strCommandLine += " " + Quoted(strArgument);
     }
-    std::wstring strWide = Widen(m_strCommandLine);
+    std::wstring strWide = cli_common::Widen(m_strCommandLine);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -131,8 +124,8 @@ CRemoteProcess::CRemoteProcess(const std::vector<std::string>& args, StdOut nOut
         break;
     }
     const BOOL bStarted =
-        ::CreateProcessW(Widen(NONAGRID_REMOTE_EXE).c_str(), &strWide[0], nullptr, nullptr, TRUE, 0,
-                         nullptr, nullptr, &startup, &m_process);
+        ::CreateProcessW(cli_common::Widen(NONAGRID_REMOTE_EXE).c_str(), &strWide[0], nullptr,
+                         nullptr, TRUE, 0, nullptr, nullptr, &startup, &m_process);
     const DWORD dwError = ::GetLastError();
     if (hFull != nullptr) {
         ::CloseHandle(hFull);

@@ -10,9 +10,6 @@
 
 namespace e2e {
 
-// The UTF-8 text as UTF-16, for the wide calls a command prompt and Windows' file names use.
-std::wstring Widen(const std::string& strUtf8);
-
 struct CRemoteRun {
     DWORD dwExitCode;
     std::string strOut; // UTF-8, as the remote writes to a pipe, with "\n" line ends

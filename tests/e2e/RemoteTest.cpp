@@ -2,6 +2,7 @@
 // puzzles refused without touching a cell, solves waited for, a running solve and an open box
 // left alone, boxes closed for a script to go on, two remotes at once, output that is lost,
 // and the exit codes that tell a script what happened.
+#include "cli-common/WideText.h"
 #include "testkit/fixtures/PuzzleFile.h"
 #include "testkit/fixtures/WorkedExampleGrid.h"
 #include "tests/e2e/RemoteHooks.h"
@@ -54,7 +55,7 @@ std::string Encode(const std::string& strText, Encoding nEncoding) {
     }
     const bool bLittle = nEncoding == Encoding::Utf16LittleEndian;
     std::string strBytes = bLittle ? "\xFF\xFE" : "\xFE\xFF";
-    for (const wchar_t ch : Widen(strText)) {
+    for (const wchar_t ch : cli_common::Widen(strText)) {
         const char lo = static_cast<char>(ch & 0xFF);
         const char hi = static_cast<char>(ch >> 8);
         strBytes += bLittle ? std::string{lo, hi} : std::string{hi, lo};
@@ -74,7 +75,7 @@ public:
             ::GetTempFileNameW(szDir, L"pzl", 0, szPath);
             m_strPath = szPath;
         } else {
-            m_strPath = szDir + Widen(strName);
+            m_strPath = szDir + cli_common::Widen(strName);
         }
         const HANDLE hFile = ::CreateFileW(m_strPath.c_str(), GENERIC_WRITE, 0, nullptr,
                                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
