@@ -8,39 +8,54 @@
 #include "engine/SteppingSearch.h"
 
 #include <climits>
+#include <cstdint>
 
 class CHeadlessSearch : public CSteppingSearch {
 public:
     // More steps than any run takes: every run ends.
     static const int NO_STEP_LIMIT = INT_MAX - 1;
 
-    explicit CHeadlessSearch(const Grid& puzzle)
+    explicit CHeadlessSearch(const Grid& puzzle = Grid{})
         : m_puzzle(puzzle), m_pszOutcome(nullptr), m_nProgress(0) {}
 
     // Takes another puzzle for the next start: one search serves a whole batch, without
     // building its board stack again for every puzzle.
     void SetPuzzle(const Grid& puzzle) { m_puzzle = puzzle; }
-    // Starts a run again from the puzzle.
+    // Starts a run again from the puzzle, or from another one.
     void Start() {
         m_pszOutcome = nullptr;
+        m_counts = CStepCounts{};
         StartSolve();
+    }
+    void Start(const Grid& puzzle) {
+        SetPuzzle(puzzle);
+        Start();
     }
     // Steps the run from its start to its outcome and returns their number, or nLimit + 1 as
     // soon as it goes on past nLimit steps.
     int StepsToEnd(int nLimit = NO_STEP_LIMIT) {
         Start();
-        int nSteps = 0;
-        while (m_pszOutcome == nullptr && nSteps <= nLimit) {
-            OnStep();
+        return static_cast<int>(Steps(std::int64_t{nLimit} + 1));
+    }
+    // Steps on until the run ends or nMax steps are taken; returns the steps taken.
+    std::int64_t Steps(std::int64_t nMax) {
+        std::int64_t nSteps = 0;
+        while (m_pszOutcome == nullptr && nSteps < nMax) {
+            TraceStep();
             ++nSteps;
         }
         return nSteps;
     }
-    // One step, and what it did to the cells.
+    // One step, and what it did to the cells; one after the run's end is not counted.
     CTraceStep TraceStep() {
         const Grid before = m_grid;
+        const bool bLive = m_pszOutcome == nullptr;
         OnStep();
-        return DescribeStep(before, m_grid, m_nProgress, m_nDepth);
+        const CTraceStep step = DescribeStep(before, m_grid, m_nProgress, m_nDepth);
+        if (bLive) {
+            CountStep(step, m_counts);
+        }
+        return step;
     }
     // The outcome text once the run has ended, else null.
     const char* GetOutcome() const { return m_pszOutcome; }
@@ -48,6 +63,8 @@ public:
     const Grid& GetShown() const { return m_grid; }
     int GetProgress() const { return m_nProgress; }
     int GetDepth() const { return m_nDepth; }
+    // What the run's steps did so far.
+    const CStepCounts& GetCounts() const { return m_counts; }
 
 protected:
     void ReadControls() override {}
@@ -65,4 +82,5 @@ private:
     Grid m_puzzle;
     const char* m_pszOutcome;
     int m_nProgress;
+    CStepCounts m_counts;
 };

@@ -23,6 +23,26 @@ CTraceStep DescribeStep(const Grid& before, const Grid& after, int nProgress, in
     return step;
 }
 
+void CountStep(const CTraceStep& step, CStepCounts& counts) {
+    switch (step.change) {
+    case TraceChange::Placed:
+    case TraceChange::Replaced:
+        ++counts.nPlacements;
+        break;
+    case TraceChange::Emptied:
+        ++counts.nEmptied;
+        break;
+    case TraceChange::Nothing:
+        ++counts.nDeadEnds;
+        break;
+    default:
+        break;
+    }
+    if (step.nDepth > counts.nDeepest) {
+        counts.nDeepest = step.nDepth;
+    }
+}
+
 const char* TraceChangeName(TraceChange change) {
     switch (change) {
     case TraceChange::Placed:

@@ -4,6 +4,8 @@
 
 #include "engine/Grid.h"
 
+#include <cstdint>
+
 // What a step does to the cells.
 enum class TraceChange {
     Placed,   // a digit into an empty cell
@@ -21,6 +23,17 @@ struct CTraceStep {
     int nValue; // what the cell then holds, 0 for empty
     int nDepth; // the search's level after the step
 };
+
+// What a run's steps did, as nonagrid-solve's --summary tells it.
+struct CStepCounts {
+    std::int64_t nPlacements = 0; // digits written: placed and replaced
+    std::int64_t nDeadEnds = 0;   // fall-backs that show no change
+    std::int64_t nEmptied = 0;    // digits taken back
+    int nDeepest = 0;             // the deepest level reached
+};
+
+// Adds the step to the counts.
+void CountStep(const CTraceStep& step, CStepCounts& counts);
 
 // The step that turned the cells from before into after, having set the progress nProgress and
 // left the search at level nDepth. A step changes one cell at most; the step that sets the

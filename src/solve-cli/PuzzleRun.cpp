@@ -3,6 +3,7 @@
 #include "cli-common/OneLine.h"
 #include "engine/SteppingSearch.h"
 #include "puzzle/CellEntry.h"
+#include "solve-cli/Processors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,30 +15,15 @@ namespace {
 
 // Steps between two looks at the progress and at Ctrl+C: some milliseconds of the search.
 const std::int64_t STRETCH = 1 << 16;
-
-void Count(const CTraceStep& step, CRunCounts& counts) {
-    switch (step.change) {
-    case TraceChange::Placed:
-    case TraceChange::Replaced:
-        ++counts.nPlacements;
-        break;
-    case TraceChange::Emptied:
-        ++counts.nEmptied;
-        break;
-    case TraceChange::Nothing:
-        ++counts.nDeadEnds;
-        break;
-    default:
-        break;
-    }
-    counts.nDeepest = std::max(counts.nDeepest, step.nDepth);
-}
+// A search that goes on past this many steps (a few milliseconds) is split over the
+// threads; most end well before, and starting the threads would cost more than they save.
+const std::int64_t SPLIT_AFTER = 1 << 18;
 
 } // namespace
 
 CPuzzleRunner::CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread)
     : m_nMaxSteps(options.nMaxSteps),
-      m_bCount(options.bTrace || options.bSummary),
+      m_nJobs(JobsFor(options)),
       m_progress(progress),
       m_nRunning(progress.aRunning[nThread]),
       m_pSearch(MakeSearch(options.nEngine)) {}
@@ -55,12 +41,20 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
     }
     m_pSearch->Start(puzzle);
     const auto start = std::chrono::steady_clock::now();
-    Search(result, onStep);
+    CSplitEnd end;
+    if (!Search(puzzle, result, onStep, end)) {
+        end.nSteps = result.nSteps;
+        end.counts = m_pSearch->GetCounts();
+        end.grid = m_pSearch->GetShown();
+        end.pszOutcome = m_pSearch->GetOutcome();
+    }
     const std::chrono::duration<double, std::micro> elapsed =
         std::chrono::steady_clock::now() - start;
+    result.nSteps = end.nSteps;
+    static_cast<CStepCounts&>(result.counts) = end.counts;
     result.counts.dMicroseconds = elapsed.count();
-    result.grid = m_pSearch->GetShown();
-    const char* pszOutcome = m_pSearch->GetOutcome();
+    result.grid = end.grid;
+    const char* pszOutcome = end.pszOutcome;
     if (IsInterrupted()) {
         result.nEnd = RunEnd::Interrupted;
     } else if (pszOutcome == nullptr) {
@@ -80,29 +74,37 @@ bool CPuzzleRunner::Report(std::int64_t nSteps, std::int64_t nRunSteps) {
     return !IsInterrupted();
 }
 
-void CPuzzleRunner::Search(CRunResult& result, const StepSink& onStep) {
+bool CPuzzleRunner::Search(const Grid& puzzle, CRunResult& result, const StepSink& onStep,
+                           CSplitEnd& end) {
     CSearch& search = *m_pSearch;
     std::int64_t& nSteps = result.nSteps;
     std::int64_t nReported = 0;
     while (search.GetOutcome() == nullptr && nSteps < m_nMaxSteps) {
         if (nSteps - nReported >= STRETCH) {
             if (!Report(nSteps - nReported, nSteps)) {
-                return;
+                return false;
             }
             nReported = nSteps;
         }
-        if (!m_bCount) {
+        if (!onStep) {
+            // A run with a bound stays on one thread: its cut is where one thread's steps are.
+            CFastSearch* pSplittable = search.Splittable();
+            if (nSteps >= SPLIT_AFTER && m_nJobs > 1 && m_nMaxSteps == MAX_STEPS &&
+                pSplittable != nullptr) {
+                m_nRunning.store(0, std::memory_order_relaxed);
+                CSplitSearch split(m_nJobs, m_progress);
+                end = split.Run(*pSplittable, puzzle, nSteps);
+                return true;
+            }
             nSteps += search.Steps(std::min(STRETCH, m_nMaxSteps - nSteps));
             continue;
         }
         ++nSteps;
         const CTraceStep step = search.TraceStep();
-        Count(step, result.counts);
-        if (onStep) {
-            onStep(nSteps, step, search.GetShown());
-        }
+        onStep(nSteps, step, search.GetShown());
     }
     Report(nSteps - nReported, 0);
+    return false;
 }
 
 } // namespace solve

@@ -3,6 +3,7 @@
 
 #include "solve-cli/Progress.h"
 #include "solve-cli/Search.h"
+#include "solve-cli/SplitSearch.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,7 @@ namespace solve {
 enum class RunEnd { Solved, NoSolution, CutShort, Bad, Interrupted };
 
 // What --summary tells of a run. Every count is 64 bits wide, as a run's steps are.
-struct CRunCounts {
-    std::int64_t nPlacements = 0; // digits written: placed and replaced
-    std::int64_t nDeadEnds = 0;   // fall-backs that show no change
-    std::int64_t nEmptied = 0;    // digits taken back
-    int nDeepest = 0;             // the deepest level reached
+struct CRunCounts : CStepCounts {
     double dMicroseconds = 0;
 };
 
@@ -37,8 +34,7 @@ using StepSink = std::function<void(std::int64_t nStep, const CTraceStep& step, 
 
 class CPuzzleRunner {
 public:
-    // bCount: tell each step apart, for the counts or a trace; a run that only needs its end
-    // steps at the bare search's pace. The run's steps go to progress, as thread nThread's.
+    // The run's steps go to progress, as thread nThread's.
     CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread);
 
     // Checks the puzzle as the window does before its first step, then runs it; onStep, when
@@ -46,12 +42,13 @@ public:
     CRunResult Run(const Grid& puzzle, const StepSink& onStep);
 
 private:
-    void Search(CRunResult& result, const StepSink& onStep);
+    // Steps the run; true when it went on long enough to be split, and so ended in end.
+    bool Search(const Grid& puzzle, CRunResult& result, const StepSink& onStep, CSplitEnd& end);
     // Takes a stretch of steps into the progress; false once Ctrl+C asks to stop.
     bool Report(std::int64_t nSteps, std::int64_t nRunSteps);
 
     std::int64_t m_nMaxSteps;
-    bool m_bCount;
+    int m_nJobs;
     CProgress& m_progress;
     std::atomic<std::int64_t>& m_nRunning;
     std::unique_ptr<CSearch> m_pSearch; // built once for the whole batch

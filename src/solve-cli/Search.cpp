@@ -7,50 +7,38 @@ namespace solve {
 
 namespace {
 
-class CReferenceSearch : public CSearch {
-public:
-    // The board stack is some 320 KiB: on the heap, built once for a whole batch.
-    CReferenceSearch() : m_pSearch(std::make_unique<CHeadlessSearch>(Grid{})) {}
+CFastSearch* SplittableOf(CFastSearch* pSearch) {
+    return pSearch;
+}
+CFastSearch* SplittableOf(CHeadlessSearch*) {
+    return nullptr;
+}
 
-    void Start(const Grid& puzzle) override {
-        m_pSearch->SetPuzzle(puzzle);
-        m_pSearch->Start();
-    }
-    std::int64_t Steps(std::int64_t nMax) override {
-        std::int64_t nSteps = 0;
-        while (m_pSearch->GetOutcome() == nullptr && nSteps < nMax) {
-            m_pSearch->OnStep();
-            ++nSteps;
-        }
-        return nSteps;
-    }
-    CTraceStep TraceStep() override { return m_pSearch->TraceStep(); }
-    const char* GetOutcome() const override { return m_pSearch->GetOutcome(); }
-    const Grid& GetShown() const override { return m_pSearch->GetShown(); }
+// Either engine behind the one face: both take the same calls.
+template <class TEngine> class CEngineSearch : public CSearch {
+public:
+    // The window's board stack is some 320 KiB: on the heap, built once for a whole batch.
+    CEngineSearch() : m_pEngine(std::make_unique<TEngine>()) {}
+
+    void Start(const Grid& puzzle) override { m_pEngine->Start(puzzle); }
+    std::int64_t Steps(std::int64_t nMax) override { return m_pEngine->Steps(nMax); }
+    CTraceStep TraceStep() override { return m_pEngine->TraceStep(); }
+    const char* GetOutcome() const override { return m_pEngine->GetOutcome(); }
+    const Grid& GetShown() const override { return m_pEngine->GetShown(); }
+    const CStepCounts& GetCounts() const override { return m_pEngine->GetCounts(); }
+    CFastSearch* Splittable() override { return SplittableOf(m_pEngine.get()); }
 
 private:
-    std::unique_ptr<CHeadlessSearch> m_pSearch;
-};
-
-class CQuickSearch : public CSearch {
-public:
-    void Start(const Grid& puzzle) override { m_search.Start(puzzle); }
-    std::int64_t Steps(std::int64_t nMax) override { return m_search.Steps(nMax); }
-    CTraceStep TraceStep() override { return m_search.Step(); }
-    const char* GetOutcome() const override { return m_search.GetOutcome(); }
-    const Grid& GetShown() const override { return m_search.GetShown(); }
-
-private:
-    CFastSearch m_search;
+    std::unique_ptr<TEngine> m_pEngine;
 };
 
 } // namespace
 
 std::unique_ptr<CSearch> MakeSearch(Engine nEngine) {
     if (nEngine == Engine::Reference) {
-        return std::make_unique<CReferenceSearch>();
+        return std::make_unique<CEngineSearch<CHeadlessSearch>>();
     }
-    return std::make_unique<CQuickSearch>();
+    return std::make_unique<CEngineSearch<CFastSearch>>();
 }
 
 } // namespace solve

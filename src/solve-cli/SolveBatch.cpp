@@ -2,6 +2,7 @@
 
 #include "solve-cli/BatchPool.h"
 #include "solve-cli/Console.h"
+#include "solve-cli/Processors.h"
 #include "solve-cli/PuzzleInput.h"
 #include "solve-cli/Report.h"
 #include "solve-cli/SignOfLife.h"
@@ -10,14 +11,6 @@
 #include <memory>
 
 namespace solve {
-
-int JobsFor(const CSolveOptions& options) {
-    if (options.nJobs > 0) {
-        return options.nJobs;
-    }
-    const unsigned nProcessors = std::thread::hardware_concurrency();
-    return static_cast<int>(std::min<unsigned>(std::max(nProcessors, 1u), MAX_JOBS));
-}
 
 RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std::FILE* pErr) {
     CReport report(options, out);

@@ -10,9 +10,6 @@
 
 namespace solve {
 
-// The threads --jobs asks for: 0 means one for each processor.
-int JobsFor(const CSolveOptions& options);
-
 // Runs every puzzle as it is read and returns the worst end (Interrupted after Ctrl+C).
 RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std::FILE* pErr);
 

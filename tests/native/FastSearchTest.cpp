@@ -1,10 +1,13 @@
-// The fast search against the window's own, step for step (testkit/fixtures/SearchPair.h), on the
-// puzzle files and on made puzzles of every kind a batch holds.
+// The fast search against the window's own (testkit/fixtures/SearchPair.h), step for step and in
+// counted runs cut at sampled steps, on the puzzle files and on made puzzles of every kind a
+// batch holds; and cut at every step on the shorter ones.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,29 @@ using support::PuzzleKind;
 
 // Far beyond any puzzle of the files (hard-17 takes 9607 steps, qqwing's at most 23 855).
 const std::int64_t FILE_STEPS = 1000000;
+
+// Three steps of a run of nSteps, drawn from the seed, in order.
+std::vector<std::int64_t> SampledCuts(std::int64_t nSteps, std::uint32_t nSeed) {
+    std::mt19937 random(nSeed);
+    std::vector<std::int64_t> cuts;
+    for (int i = 0; i < 3; ++i) {
+        cuts.push_back(
+            static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(nSteps + 1)));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+// The traced steps, then runs cut at steps sampled from the seed: the first fault of either.
+std::string CompareWays(support::CSearchPair& pair, const Grid& puzzle, std::int64_t nMaxSteps,
+                        std::uint32_t nSeed) {
+    std::string strFault;
+    const std::int64_t nSteps = pair.Compare(puzzle, nMaxSteps, strFault);
+    if (strFault.empty()) {
+        pair.CompareRuns(puzzle, SampledCuts(nSteps, nSeed), nMaxSteps, strFault);
+    }
+    return strFault;
+}
 
 // The puzzles of a file that the search runs: those that read, without a repeated digit.
 std::vector<Grid> SearchedPuzzles(const char* pszFile) {
@@ -65,9 +91,8 @@ TEST_P(FileDifferential, EveryStepIsTheWindowsStep) {
     ASSERT_GE(nEnd - std::min(nEnd, GetParam().nFirst), GetParam().nAtLeast);
     support::CSearchPair pair;
     for (std::size_t i = GetParam().nFirst; i < nEnd; ++i) {
-        std::string strFault;
-        pair.Compare(grids[i], FILE_STEPS, strFault);
-        ASSERT_EQ(strFault, "") << "puzzle " << i << " of " << GetParam().pszFile;
+        ASSERT_EQ(CompareWays(pair, grids[i], FILE_STEPS, static_cast<std::uint32_t>(i)), "")
+            << "puzzle " << i << " of " << GetParam().pszFile;
         ASSERT_NE(pair.GetOutcome(), nullptr) << "puzzle " << i << " did not end";
     }
 }
@@ -104,9 +129,12 @@ TEST_P(MadeDifferential, EveryStepIsTheWindowsStep) {
             support::MakePuzzle(GetParam().nKind, static_cast<std::uint32_t>(nSeed));
         EntryError error{};
         ASSERT_TRUE(FindDuplicate(puzzle, error)) << "seed " << nSeed << ": " << error.szMessage;
+        ASSERT_EQ(
+            CompareWays(pair, puzzle, GetParam().nMaxSteps, static_cast<std::uint32_t>(nSeed)), "")
+            << "seed " << nSeed;
         std::string strFault;
-        pair.Compare(puzzle, GetParam().nMaxSteps, strFault);
-        ASSERT_EQ(strFault, "") << "seed " << nSeed;
+        pair.CompareRuns(puzzle, {}, GetParam().nMaxSteps, strFault);
+        ASSERT_EQ(strFault, "") << "seed " << nSeed << ", uncut";
         if (pair.GetOutcome() != nullptr || !GetParam().bMayRunOn) {
             EXPECT_STREQ(pair.GetOutcome(), GetParam().pszEnd) << "seed " << nSeed;
         }
@@ -125,5 +153,23 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{PuzzleKind::NoSolution, 100, FILE_STEPS, remote::NO_SOLUTION_TEXT, false},
                     KindCase{PuzzleKind::Exploding, 6, 150000, remote::NO_SOLUTION_TEXT, true}));
 // clang-format on
+
+// A counted run cut at each step in turn ends just where the traced steps are, on the short
+// puzzles of the project's file and on made ones of the kinds that end soon.
+TEST(EveryCut, LeavesTheWindowsStateOfThatStep) {
+    std::vector<Grid> puzzles = SearchedPuzzles("puzzles.txt");
+    for (const PuzzleKind nKind : {PuzzleKind::Full, PuzzleKind::OneEmpty, PuzzleKind::NoSolution,
+                                   PuzzleKind::Solvable, PuzzleKind::FewGivens}) {
+        for (std::uint32_t nSeed = 1; nSeed <= 3; ++nSeed) {
+            puzzles.push_back(support::MakePuzzle(nKind, nSeed));
+        }
+    }
+    support::CSearchPair pair;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        std::string strFault;
+        pair.CompareEveryCut(puzzles[i], 10000, strFault);
+        EXPECT_EQ(strFault, "") << "puzzle " << i;
+    }
+}
 
 } // namespace

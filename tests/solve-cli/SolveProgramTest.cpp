@@ -513,6 +513,38 @@ TEST(SolveProgram, ThreadsPrintWhatOneThreadPrintsInTheInputsOrder) {
     }
 }
 
+// Searches long enough to be split over the threads: two that find a solution after some
+// six million steps (many solutions: the first in the search's order counts) and one that
+// finds none after three million.
+const char* const LONG_SEARCHES[] = {
+    ".......1...............1..4.7..2..........7..8.......2......6..7..6.....3.2......",
+    ".5..........3.......35..4....5.....8.1....9......5.2...3...........63.7......2...",
+    "84........6......8.....9.6....84..1...63....77............84.......3.............",
+};
+
+TEST(SolveProgram, ALongSearchOnEveryThreadPrintsWhatOneThreadPrints) {
+    std::vector<std::string> args = {"--summary"};
+    args.insert(args.end(), std::begin(LONG_SEARCHES), std::end(LONG_SEARCHES));
+    std::vector<std::string> one = {"--jobs", "1"};
+    one.insert(one.end(), args.begin(), args.end());
+    std::vector<std::string> many = {"--jobs", "6"};
+    many.insert(many.end(), args.begin(), args.end());
+    const CSolveRun want = RunSolveWith(one);
+    const CSolveRun got = RunSolveWith(many);
+    ASSERT_EQ(want.lines.size(), 3u);
+    ASSERT_EQ(got.lines.size(), 3u);
+    for (std::size_t i = 0; i < want.lines.size(); ++i) {
+        // All but MICROSECONDS, the one field that differs from run to run.
+        std::vector<std::string> wantFields = Fields(want.lines[i]);
+        std::vector<std::string> gotFields = Fields(got.lines[i]);
+        ASSERT_EQ(gotFields.size(), wantFields.size());
+        wantFields[6] = gotFields[6] = "";
+        EXPECT_EQ(gotFields, wantFields) << LONG_SEARCHES[i];
+    }
+    EXPECT_EQ(Fields(want.lines[2]).back(), "No solution was found");
+    EXPECT_EQ(got.nExit, want.nExit);
+}
+
 TEST(SolveProgram, ReferenceSearchPrintsWhatTheFastOnePrints) {
     const std::vector<std::vector<std::string>> runs = {
         {"--trace", "--grids", Line("hard-17"), Line("worked-example"), Line("dead-cell")},

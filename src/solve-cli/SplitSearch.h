@@ -1,0 +1,78 @@
+// One long search on several threads, with the very result of one thread. When a thread is
+// idle, a running task gives it the untried rest of its shallowest level (the earliest work is
+// the owner's, the rest comes after it in the search's order), and each task notes where in its
+// own steps the tasks it gave away arrive. Walking the tasks in that order afterwards gives
+// the steps until the first solution in the search's order, or all of them, and their counts;
+// what was found past the first solution is dropped, and work known to lie past it is stopped.
+#pragma once
+
+#include "fast-search/FastSearch.h"
+#include "solve-cli/Progress.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+namespace solve {
+
+// How the search ended, as one thread would have ended it.
+struct CSplitEnd {
+    std::int64_t nSteps = 0;
+    CStepCounts counts;
+    Grid grid{};
+    const char* pszOutcome = nullptr; // null when Ctrl+C stopped it
+};
+
+class CSplitSearch {
+public:
+    // nThreads: the threads, the caller's among them. bEveryChance (for the tests): a task
+    // splits wherever it can, idle threads or not.
+    CSplitSearch(int nThreads, CProgress& progress, bool bEveryChance = false);
+
+    // Runs search, started from puzzle and nStepsTaken steps on, to its end.
+    CSplitEnd Run(CFastSearch& search, const Grid& puzzle, std::int64_t nStepsTaken);
+
+private:
+    // A task arrives in its owner's steps after nSteps of them.
+    struct CArrival {
+        std::int64_t nSteps;
+        CStepCounts counts;
+        int nTask;
+    };
+    struct CTask {
+        int nOwner = -1;
+        CSplit split{};
+        std::vector<CArrival> arrivals;
+        std::vector<int> pending; // given away, not arrived; the newest is the earliest in order
+        std::int64_t nSteps = 0;  // its own, at its end
+        CStepCounts counts;
+        bool bSolved = false;
+        Grid solution{};
+        int nStopAt = -1;        // ends on the arrival of this task: all after is past a solution
+        bool bCancelled = false; // all of it is past a solution
+    };
+
+    void Work(CFastSearch& search, int nTask);
+    void RunTask(CFastSearch& search, int nTask);
+    // Under the lock: a solution in the task, so that what lies past it stops.
+    void OnSolved(int nTask);
+    void Cancel(int nTask);
+    // Adds the steps of the task, in order, up to the first solution; true once one is found.
+    bool Walk(int nTask, CSplitEnd& end) const;
+    bool IsCancelled(int nTask);
+
+    const int m_nThreads;
+    CProgress& m_progress;
+    const bool m_bEveryChance;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<CTask> m_tasks; // stays put as it grows
+    std::vector<int> m_ready;  // split off, not started
+    int m_nLive = 0;           // started or ready, not ended
+    int m_nIdle = 0;
+    bool m_bStop = false; // Ctrl+C
+};
+
+} // namespace solve

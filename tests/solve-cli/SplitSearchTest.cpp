@@ -1,0 +1,105 @@
+// One search split over threads against the same search on one: the steps until the first
+// solution or all of them, the counts, the cells and the outcome, on puzzles with one
+// solution, many, none, and long searches of the family that explodes; with splits where idle
+// threads ask for them and at every chance.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SteppingSearch.h"
+#include "fast-search/FastSearch.h"
+#include "puzzle/CellEntry.h"
+#include "solve-cli/SplitSearch.h"
+#include "testkit/fixtures/PuzzleFile.h"
+#include "testkit/fixtures/PuzzleMaker.h"
+
+namespace {
+
+using support::PuzzleKind;
+
+std::string Describe(std::int64_t nSteps, const CStepCounts& counts, const Grid& grid,
+                     const char* pszOutcome) {
+    std::string strText = std::to_string(nSteps) + " steps, " + std::to_string(counts.nPlacements) +
+                          "/" + std::to_string(counts.nDeadEnds) + "/" +
+                          std::to_string(counts.nEmptied) + "/" + std::to_string(counts.nDeepest) +
+                          ", ";
+    for (const std::int32_t nValue : grid) {
+        strText += static_cast<char>('0' + nValue);
+    }
+    return strText + ", " + (pszOutcome == nullptr ? "none" : pszOutcome);
+}
+
+std::string OneThread(const Grid& puzzle) {
+    CFastSearch search;
+    search.Start(puzzle);
+    const std::int64_t nSteps = search.Steps(INT64_MAX);
+    return Describe(nSteps, search.GetCounts(), search.GetShown(), search.GetOutcome());
+}
+
+// The split search, from the puzzle's start or after nFirst steps on one thread.
+std::string Split(const Grid& puzzle, int nThreads, bool bEveryChance, std::int64_t nFirst) {
+    CFastSearch search;
+    search.Start(puzzle);
+    const std::int64_t nTaken = search.Steps(nFirst);
+    solve::CProgress progress;
+    if (search.GetOutcome() != nullptr) {
+        return Describe(nTaken, search.GetCounts(), search.GetShown(), search.GetOutcome());
+    }
+    solve::CSplitSearch split(nThreads, progress, bEveryChance);
+    const solve::CSplitEnd end = split.Run(search, puzzle, nTaken);
+    return Describe(end.nSteps, end.counts, end.grid, end.pszOutcome);
+}
+
+// The made puzzles of a kind whose searches end within nBound steps, of the first seeds.
+std::vector<Grid> Ending(PuzzleKind nKind, std::uint32_t nSeeds, std::int64_t nBound) {
+    std::vector<Grid> puzzles;
+    for (std::uint32_t nSeed = 1; nSeed <= nSeeds; ++nSeed) {
+        const Grid puzzle = support::MakePuzzle(nKind, nSeed);
+        CFastSearch search;
+        search.Start(puzzle);
+        search.Steps(nBound);
+        if (search.GetOutcome() != nullptr) {
+            puzzles.push_back(puzzle);
+        }
+    }
+    return puzzles;
+}
+
+void ExpectSplitIsOneThread(const std::vector<Grid>& puzzles, const char* pszWhat) {
+    struct Way {
+        int nThreads;
+        bool bEveryChance;
+        std::int64_t nFirst;
+    };
+    const Way ways[] = {{2, true, 0}, {4, true, 37}, {8, false, 0}, {3, true, 1000}};
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const std::string strWant = OneThread(puzzles[i]);
+        for (const Way& way : ways) {
+            EXPECT_EQ(Split(puzzles[i], way.nThreads, way.bEveryChance, way.nFirst), strWant)
+                << pszWhat << " " << i << " on " << way.nThreads << " threads"
+                << (way.bEveryChance ? ", split at every chance" : "") << " after " << way.nFirst;
+        }
+    }
+}
+
+TEST(SplitSearch, EndsAsOneThreadOnEveryKind) {
+    ExpectSplitIsOneThread({support::LoadPuzzle("hard-17"), support::LoadPuzzle("worked-example"),
+                            support::LoadPuzzle("empty"), support::LoadPuzzle("one-empty"),
+                            support::LoadPuzzle("dead-cell")},
+                           "file puzzle");
+    for (const PuzzleKind nKind :
+         {PuzzleKind::Solvable, PuzzleKind::FewGivens, PuzzleKind::NoSolution, PuzzleKind::Full,
+          PuzzleKind::OneEmpty}) {
+        ExpectSplitIsOneThread(Ending(nKind, 12, 1000000), support::PuzzleKindName(nKind));
+    }
+}
+
+TEST(SplitSearch, EndsAsOneThreadOnLongSearches) {
+    const std::vector<Grid> puzzles = Ending(PuzzleKind::Exploding, 40, 1500000);
+    ASSERT_GE(puzzles.size(), 2u);
+    ExpectSplitIsOneThread(puzzles, "exploding");
+}
+
+} // namespace
