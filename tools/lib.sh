@@ -88,18 +88,35 @@ check_out() {
 # Wine maps the whole Unix file system to drive Z: (/tmp/a becomes Z:\tmp\a).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-# start_xvfb: starts Xvfb on a display number that no other X server holds, exports DISPLAY
-# and sets xvfb_pid, which the caller stops (kill, wait); messages name the caller by $me. Xvfb chooses the number itself
-# (-displayfd) by binding its sockets, the abstract one included: a server of another container
-# or chroot that shares this network holds that socket while its lock file and socket file are
-# out of sight, and two runs starting at once cannot take the same number. Xvfb writes the
-# number once it accepts connections. One that fails, or is not ready within 10 s, ends the run
-# with its own words.
+# start_xvfb AUTH [--detached]: starts Xvfb on a display number that no other X server holds,
+# exports DISPLAY and XAUTHORITY and sets xvfb_pid, which the caller stops (kill, wait), and
+# removes AUTH; messages name the caller by $me. Xvfb chooses the number itself (-displayfd) by
+# binding its sockets, the abstract one included: a server of another container or chroot that
+# shares this network holds that socket while its lock file and socket file are out of sight,
+# and two runs starting at once cannot take the same number. Xvfb writes the number once it
+# accepts connections. One that fails, or is not ready within 10 s, ends the run with its own
+# words.
+# Only a client that shows the display's cookie gets in, as with xvfb-run: without one, any user
+# of the machine could watch the screen, type into it or close its windows. The cookie is a fresh
+# one, in the file AUTH (made anew, mode 600), which XAUTHORITY names. With --detached, Xvfb runs
+# in a session of its own, so that a Ctrl+C or a hang-up of the caller's terminal does not end
+# it. Xvfb gets neither the caller's standard streams nor its descriptor 9, the one the scripts
+# hold a lock on (flock 9): it would hold their pipes open and their lock for as long as it runs.
 start_xvfb() {
+    local auth=$1 detach=() cookie
+    [ "${2:-}" != --detached ] || detach=(setsid)
     command -v Xvfb >/dev/null || { echo "$me: Xvfb is not installed (Debian's package xvfb)" >&2; exit 1; }
+    command -v xauth >/dev/null || { echo "$me: xauth is not installed (Debian's package xauth)" >&2; exit 1; }
     local log=${TMPDIR:-/tmp}/nonagrid-xvfb.$$.log number=${TMPDIR:-/tmp}/nonagrid-xvfb.$$.display _
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    rm -f "$auth"
+    # The server takes each cookie of the file whatever display it is written for; a client looks
+    # its own up by the display's number, written below once Xvfb has chosen one.
+    (umask 077 && : >"$auth" && xauth -q -f "$auth" add :0 . "$cookie")
     : >"$number"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$log" 2>&1 &
+    # A background command of a script already ignores SIGINT, but Xvfb sets its own handler.
+    "${detach[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$auth" \
+        3>"$number" >"$log" 2>&1 </dev/null 9>&- &
     xvfb_pid=$!
     for _ in $(seq 200); do
         grep -q '^[0-9][0-9]*$' "$number" && break
@@ -108,7 +125,9 @@ start_xvfb() {
     done
     if grep -q '^[0-9][0-9]*$' "$number" && kill -0 "$xvfb_pid" 2>/dev/null; then
         DISPLAY=:$(cat "$number")
-        export DISPLAY
+        xauth -q -f "$auth" add "$DISPLAY" . "$cookie"
+        XAUTHORITY=$auth
+        export DISPLAY XAUTHORITY
         rm -f "$log" "$number"
         return
     fi

@@ -38,6 +38,20 @@ bool WriteWhole(const std::basic_string<Char>& strText, FnWrite fnWrite) {
     return true;
 }
 
+// Windows' line end, CR LF, unless NONAGRID_LINE_END is LF: the Linux launcher asks for LF, as
+// Linux programs reading a pipe or a file expect, and lets the program write its own output
+// rather than pass it through a filter, whose failed writes would be reported in the filter's
+// words and not as lost results.
+bool IsLfOnly() {
+    static const bool s_bLfOnly = [] {
+        char szValue[8] = {};
+        const DWORD dwLength =
+            ::GetEnvironmentVariableA("NONAGRID_LINE_END", szValue, sizeof szValue);
+        return dwLength < sizeof szValue && std::string(szValue) == "LF";
+    }();
+    return s_bLfOnly;
+}
+
 bool WriteTo(HANDLE hOut, const std::string& strText) {
     DWORD dwMode = 0;
     if (::GetConsoleMode(hOut, &dwMode)) {
@@ -48,7 +62,7 @@ bool WriteTo(HANDLE hOut, const std::string& strText) {
     }
     std::string strBytes;
     for (const char ch : strText) {
-        strBytes += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        strBytes += ch == '\n' && !IsLfOnly() ? std::string("\r\n") : std::string(1, ch);
     }
     return WriteWhole(strBytes, [hOut](const char* p, DWORD n, DWORD& dwWritten) {
         return ::WriteFile(hOut, p, n, &dwWritten, nullptr) != FALSE;

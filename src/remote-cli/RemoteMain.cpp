@@ -32,7 +32,8 @@ HWND FindWindowToDrive(DWORD dwPid, DWORD& dwFoundPid) {
         }
     }
     if (dwPid == 0) {
-        PrintError("no Nonagrid window is open: start Nonagrid.exe first");
+        PrintError("no Nonagrid window is open: start Nonagrid first (the command nonagrid on "
+                   "Linux, Nonagrid.exe on Windows)");
     } else {
         PrintError("process " + std::to_string(dwPid) +
                    " has no Nonagrid window (nonagrid-remote list shows those that have)");

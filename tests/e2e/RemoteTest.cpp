@@ -418,12 +418,49 @@ TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
     EXPECT_TRUE(call.bNoAnswer);
 }
 
+// A local time "YYYY-MM-DD HH:MM:SS" at the start of strText, in the system's 100 ns units; 0
+// for none.
+ULONGLONG LocalTimeAt(const std::string& strText) {
+    SYSTEMTIME time = {};
+    unsigned int nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
+    FILETIME stamp = {};
+    if (std::sscanf(strText.c_str(), "%4u-%2u-%2u %2u:%2u:%2u", &nYear, &nMonth, &nDay, &nHour,
+                    &nMinute, &nSecond) != 6) {
+        return 0;
+    }
+    time.wYear = static_cast<WORD>(nYear);
+    time.wMonth = static_cast<WORD>(nMonth);
+    time.wDay = static_cast<WORD>(nDay);
+    time.wHour = static_cast<WORD>(nHour);
+    time.wMinute = static_cast<WORD>(nMinute);
+    time.wSecond = static_cast<WORD>(nSecond);
+    if (!::SystemTimeToFileTime(&time, &stamp)) {
+        return 0;
+    }
+    return (static_cast<ULONGLONG>(stamp.dwHighDateTime) << 32) | stamp.dwLowDateTime;
+}
+
+ULONGLONG LocalTimeNow() {
+    SYSTEMTIME now = {};
+    ::GetLocalTime(&now);
+    FILETIME stamp = {};
+    ::SystemTimeToFileTime(&now, &stamp);
+    return (static_cast<ULONGLONG>(stamp.dwHighDateTime) << 32) | stamp.dwLowDateTime;
+}
+
 TEST_F(Remote, ListGivesTheProcessIdThatPidTakes) {
     const CRemoteRun list = RunRemote({"list"});
     ASSERT_EQ(0u, list.dwExitCode) << Describe(list);
     const std::string strPid = std::to_string(Session().App().GetId());
-    EXPECT_EQ(0u, list.strOut.find(strPid + "\tstarted ")) << Describe(list);
+    const std::string strStarted = strPid + "\tstarted ";
+    EXPECT_EQ(0u, list.strOut.find(strStarted)) << Describe(list);
     EXPECT_EQ(1, std::count(list.strOut.begin(), list.strOut.end(), '\n')) << Describe(list);
+    // The window was started by this test's set-up, a few seconds ago by the local clock.
+    const ULONGLONG nStarted = LocalTimeAt(list.strOut.substr(strStarted.size()));
+    const ULONGLONG nNow = LocalTimeNow();
+    constexpr ULONGLONG UNITS_PER_SECOND = 10000000;
+    EXPECT_TRUE(nStarted <= nNow && nNow - nStarted < 120 * UNITS_PER_SECOND)
+        << "the start time is not within two minutes before now: " << Describe(list);
 
     const CRemoteRun read = RunRemote({"--pid", strPid, "read"});
     EXPECT_EQ(0u, read.dwExitCode) << Describe(read);
@@ -690,6 +727,19 @@ TEST_P(RemoteCheck, ReadsThePuzzleAsTypeDoes) {
     EXPECT_TRUE(Holds(c.dwExitCode == 0 ? run.strOut : run.strErr, c.pszOutput)) << Describe(run);
 }
 
+// The worked example's line, then comment lines up to nBytes in all.
+std::string WorkedPaddedTo(size_t nBytes) {
+    std::string strText = std::string(WORKED_GRID_LINE) + "\n";
+    const std::string strComment = "# " + std::string(76, '-') + "\n";
+    while (strText.size() + strComment.size() <= nBytes) {
+        strText += strComment;
+    }
+    if (strText.size() < nBytes) {
+        strText += "#" + std::string(nBytes - strText.size() - 1, '-');
+    }
+    return strText;
+}
+
 // The worked example's line in UTF-16 little endian, with its byte order mark.
 const std::string WORKED_UTF16 = Encode(WORKED_GRID_LINE, Encoding::Utf16LittleEndian);
 
@@ -707,7 +757,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Utf16OfAnOddLength", WORKED_UTF16 + "\x0A", "FILE", 1,
                   "Odd last byte (0x0A) at line 1, column 82"},
         CheckCase{"Utf16WithALoneSurrogate", std::string(WORKED_UTF16).insert(10, "\x3D\xD8"),
-                  "FILE", 1, "Lone UTF-16 surrogate (code unit 0xD83D) at line 1, column 5"}),
+                  "FILE", 1, "Lone UTF-16 surrogate (code unit 0xD83D) at line 1, column 5"},
+        // A file is read up to 64 KiB, and not a byte more.
+        CheckCase{"FileOfTheMostBytes", WorkedPaddedTo(64 * 1024), "FILE", 0, WORKED_GRID_LINE},
+        CheckCase{"FileOfOneByteTooMany", WorkedPaddedTo(64 * 1024 + 1), "FILE", 1,
+                  "more than 64 KiB, too long for a puzzle"}),
     testing::PrintToStringParamName());
 
 // ---- What a script needs to go on after a solve
