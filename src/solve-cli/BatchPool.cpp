@@ -93,24 +93,69 @@ void CBatchPool::Add(const CPuzzleIn& puzzle) {
     }
 }
 
+void CBatchPool::Open(CSplitSearch& search) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_splits.push_back(&search);
+}
+
+void CBatchPool::Close(CSplitSearch& search) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_splits.erase(std::find(m_splits.begin(), m_splits.end(), &search));
+}
+
+void CBatchPool::Offered() {
+    if (m_nIdle > 0) {
+        Wake(m_added, false);
+    }
+}
+
+bool CBatchPool::TakeSplitTask(CSplitSearch*& pSearch, int& nTask) {
+    for (CSplitSearch* pOpen : m_splits) {
+        nTask = pOpen->TakeReady();
+        if (nTask >= 0) {
+            pSearch = pOpen;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A split search's tasks come before the puzzles that wait: the lines after a long puzzle
+// wait for it.
 void CBatchPool::Work(int nThread) {
-    CPuzzleRunner runner(m_options, m_progress, nThread);
+    CPuzzleRunner runner(m_options, m_progress, nThread, this);
+    CFastSearch helping;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
+        CSplitSearch* pSplit = nullptr;
+        int nTask = -1;
         ++m_nIdle;
-        while (!m_added.wait_for(
-            lock, IDLE_LOOK, [this] { return m_nTaken < m_nAdded || m_bEnded || m_bStopped; })) {
+        // Threads stay while a thread solves, which may split its puzzle.
+        while (!m_added.wait_for(lock, IDLE_LOOK, [&] {
+            return TakeSplitTask(pSplit, nTask) || m_nTaken < m_nAdded || m_bStopped ||
+                   (m_bEnded && m_nSolving == 0);
+        })) {
         }
         --m_nIdle;
+        if (pSplit != nullptr) {
+            lock.unlock();
+            pSplit->RunTaken(helping, nTask);
+            lock.lock();
+            continue;
+        }
         const std::int64_t nFirst = m_nTaken;
         if (m_bStopped || nFirst == m_nAdded) {
             return;
         }
         const std::int64_t nCount = std::min(m_nAdded - nFirst, GROUP);
         m_nTaken = nFirst + nCount;
+        ++m_nSolving;
         lock.unlock();
         SolveShare(nFirst, nCount, runner);
         lock.lock();
+        if (--m_nSolving == 0 && m_bEnded) {
+            m_added.notify_all();
+        }
     }
 }
 

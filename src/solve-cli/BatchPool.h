@@ -1,7 +1,8 @@
 // A batch solved on several threads and printed as one thread would print it: every result in
 // the input's order, each as soon as those before it are out. A fixed ring of slots holds the
 // puzzles between reading and printing, so memory stays flat however long the batch, and a slow
-// puzzle holds back only the lines after it.
+// puzzle holds back only the lines after it. A long puzzle is split over the threads that have
+// no puzzle to take, so that at most nJobs threads work, however many long puzzles there are.
 #pragma once
 
 #include "solve-cli/PuzzleInput.h"
@@ -25,7 +26,7 @@ using SolveOne =
 // Prints one puzzle's line, on the one thread that prints.
 using PrintOne = std::function<void(RunEnd nEnd, const std::string& strLine)>;
 
-class CBatchPool {
+class CBatchPool : public CSplitHelpers {
 public:
     CBatchPool(const CSolveOptions& options, CProgress& progress, int nJobs, SolveOne solve,
                PrintOne print);
@@ -36,6 +37,11 @@ public:
 
     // Hands a puzzle on; waits while the ring is full.
     void Add(const CPuzzleIn& puzzle);
+
+    int Idle() const override { return m_nIdle; }
+    void Open(CSplitSearch& search) override;
+    void Close(CSplitSearch& search) override;
+    void Offered() override;
 
 private:
     struct CSlot {
@@ -48,6 +54,8 @@ private:
     // Starts the nThread-th thread (from 0), which starts those after it.
     void Start(std::size_t nThread);
     void Work(int nThread);
+    // Under the lock: a task of an open split search, when one waits.
+    bool TakeSplitTask(CSplitSearch*& pSearch, int& nTask);
     // Solves the nCount puzzles from nFirst on, telling the writer of each as it is done.
     void SolveShare(std::int64_t nFirst, std::int64_t nCount, CPuzzleRunner& runner);
     void Write();
@@ -72,6 +80,8 @@ private:
     std::atomic<std::int64_t> m_nTaken{0};
     std::atomic<std::int64_t> m_nPrinted{0};
     bool m_bEnded = false;               // no puzzle follows (under the lock)
+    int m_nSolving = 0;                  // threads with puzzles, which may split (under the lock)
+    std::vector<CSplitSearch*> m_splits; // open split searches (under the lock)
     std::atomic<bool> m_bStopped{false}; // Ctrl+C: nothing more is printed
     // Who waits, so that a thread is woken only when it has something to do: a wake-up costs
     // more than an easy puzzle's search.

@@ -3,7 +3,6 @@
 #include "cli-common/OneLine.h"
 #include "engine/SteppingSearch.h"
 #include "puzzle/CellEntry.h"
-#include "solve-cli/Processors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,9 +20,10 @@ const std::int64_t SPLIT_AFTER = 1 << 18;
 
 } // namespace
 
-CPuzzleRunner::CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread)
+CPuzzleRunner::CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread,
+                             CSplitHelpers* pHelpers)
     : m_nMaxSteps(options.nMaxSteps),
-      m_nJobs(JobsFor(options)),
+      m_pHelpers(pHelpers),
       m_progress(progress),
       m_nRunning(progress.aRunning[nThread]),
       m_pSearch(MakeSearch(options.nEngine)) {}
@@ -89,10 +89,10 @@ bool CPuzzleRunner::Search(const Grid& puzzle, CRunResult& result, const StepSin
         if (!onStep) {
             // A run with a bound stays on one thread: its cut is where one thread's steps are.
             CFastSearch* pSplittable = search.Splittable();
-            if (nSteps >= SPLIT_AFTER && m_nJobs > 1 && m_nMaxSteps == MAX_STEPS &&
+            if (nSteps >= SPLIT_AFTER && m_pHelpers != nullptr && m_nMaxSteps == MAX_STEPS &&
                 pSplittable != nullptr) {
                 m_nRunning.store(0, std::memory_order_relaxed);
-                CSplitSearch split(m_nJobs, m_progress);
+                CSplitSearch split(*m_pHelpers, m_progress);
                 end = split.Run(*pSplittable, puzzle, nSteps);
                 return true;
             }

@@ -35,8 +35,10 @@ using StepSink = std::function<void(std::int64_t nStep, const CTraceStep& step, 
 
 class CPuzzleRunner {
 public:
-    // The run's steps go to progress, as thread nThread's.
-    CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread);
+    // The run's steps go to progress, as thread nThread's. A long search is split over
+    // pHelpers' threads, when there are any.
+    CPuzzleRunner(const CSolveOptions& options, CProgress& progress, int nThread,
+                  CSplitHelpers* pHelpers = nullptr);
 
     // Checks the puzzle as the window does before its first step, then runs it; onStep, when
     // set, sees every step.
@@ -49,7 +51,7 @@ private:
     bool Report(std::int64_t nSteps, std::int64_t nRunSteps);
 
     std::int64_t m_nMaxSteps;
-    int m_nJobs;
+    CSplitHelpers* m_pHelpers;
     CProgress& m_progress;
     std::atomic<std::int64_t>& m_nRunning;
     std::unique_ptr<CSearch> m_pSearch; // built once for the whole batch

@@ -4,7 +4,6 @@
 #include "solve-cli/Interrupt.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace solve {
 
@@ -24,8 +23,8 @@ void AddCounts(CStepCounts& sum, const CStepCounts& to, const CStepCounts& from)
 
 } // namespace
 
-CSplitSearch::CSplitSearch(int nThreads, CProgress& progress, bool bEveryChance)
-    : m_nThreads(nThreads), m_progress(progress), m_bEveryChance(bEveryChance) {}
+CSplitSearch::CSplitSearch(CSplitHelpers& helpers, CProgress& progress, bool bEveryChance)
+    : m_helpers(helpers), m_progress(progress), m_bEveryChance(bEveryChance) {}
 
 CSplitEnd CSplitSearch::Run(CFastSearch& search, const Grid& puzzle, std::int64_t nStepsTaken) {
     int nStartCell = 0;
@@ -34,17 +33,9 @@ CSplitEnd CSplitSearch::Run(CFastSearch& search, const Grid& puzzle, std::int64_
     m_tasks.emplace_back();
     m_tasks.back().nSteps = nStepsTaken;
     m_nLive = 1;
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < m_nThreads; ++i) {
-        helpers.push_back(ThreadWithoutInterrupt([this] {
-            CFastSearch own;
-            Work(own, -1);
-        }));
-    }
-    Work(search, 0);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    m_helpers.Open(*this);
+    Work(search);
+    m_helpers.Close(*this);
     CSplitEnd end;
     if (m_bStop) {
         return end;
@@ -60,25 +51,41 @@ CSplitEnd CSplitSearch::Run(CFastSearch& search, const Grid& puzzle, std::int64_
     return end;
 }
 
-void CSplitSearch::Work(CFastSearch& search, int nTask) {
+void CSplitSearch::Work(CFastSearch& search) {
+    RunTask(search, 0);
     for (;;) {
-        if (nTask < 0) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_nIdle;
-            m_changed.wait(lock, [this] { return !m_ready.empty() || m_nLive == 0 || m_bStop; });
-            --m_nIdle;
-            if (m_ready.empty()) {
-                return;
-            }
-            nTask = m_ready.back();
-            m_ready.pop_back();
-            const CSplit split = m_tasks[static_cast<std::size_t>(nTask)].split;
-            lock.unlock();
-            search.StartTask(split);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_bOwnerIdle = true;
+        m_changed.wait(lock, [this] { return !m_ready.empty() || m_nLive == 0; });
+        m_bOwnerIdle = false;
+        if (m_ready.empty()) {
+            return;
         }
+        const int nTask = m_ready.back();
+        m_ready.pop_back();
+        const CSplit split = m_tasks[static_cast<std::size_t>(nTask)].split;
+        lock.unlock();
+        search.StartTask(split);
         RunTask(search, nTask);
-        nTask = -1;
     }
+}
+
+int CSplitSearch::TakeReady() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ready.empty()) {
+        return -1;
+    }
+    const int nTask = m_ready.back();
+    m_ready.pop_back();
+    return nTask;
+}
+
+void CSplitSearch::RunTaken(CFastSearch& own, int nTask) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const CSplit split = m_tasks[static_cast<std::size_t>(nTask)].split;
+    lock.unlock();
+    own.StartTask(split);
+    RunTask(own, nTask);
 }
 
 bool CSplitSearch::IsCancelled(int nTask) {
@@ -118,7 +125,8 @@ void CSplitSearch::RunTask(CFastSearch& search, int nTask) {
             }
             break;
         }
-        const int nIdle = m_nIdle - static_cast<int>(m_ready.size());
+        const int nIdle =
+            (m_bOwnerIdle ? 1 : 0) + m_helpers.Idle() - static_cast<int>(m_ready.size());
         if (nIdle <= 0 && !m_bEveryChance) {
             continue;
         }
@@ -133,14 +141,16 @@ void CSplitSearch::RunTask(CFastSearch& search, int nTask) {
             ++m_nLive;
             lock.unlock();
             m_changed.notify_one();
+            m_helpers.Offered();
         }
     }
-    std::unique_lock<std::mutex> lock(m_mutex);
+    // Woken under the lock: once the last task has ended, the caller's thread may end the
+    // search, and a helper must not touch it after.
+    const std::lock_guard<std::mutex> lock(m_mutex);
     task.nSteps = nSteps;
     task.counts = search.GetCounts();
     task.solution = search.GetShown();
     --m_nLive;
-    lock.unlock();
     m_changed.notify_all();
 }
 

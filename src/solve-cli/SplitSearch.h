@@ -4,6 +4,8 @@
 // own steps the tasks it gave away arrive. Walking the tasks in that order afterwards gives
 // the steps until the first solution in the search's order, or all of them, and their counts;
 // what was found past the first solution is dropped, and work known to lie past it is stopped.
+// The threads that take the work given away are not the search's own: they are a batch's
+// threads that have nothing else to do, so that a batch of long puzzles keeps to its threads.
 #pragma once
 
 #include "fast-search/FastSearch.h"
@@ -17,6 +19,24 @@
 
 namespace solve {
 
+class CSplitSearch;
+
+// The threads that take a split search's work when they have none of their own.
+class CSplitHelpers {
+public:
+    // How many wait for work now.
+    virtual int Idle() const = 0;
+    // From Open on, the helpers may take the search's tasks (TakeReady); once Close returns,
+    // none will.
+    virtual void Open(CSplitSearch& search) = 0;
+    virtual void Close(CSplitSearch& search) = 0;
+    // A task of an open search waits to be taken.
+    virtual void Offered() = 0;
+
+protected:
+    ~CSplitHelpers() = default;
+};
+
 // How the search ended, as one thread would have ended it.
 struct CSplitEnd {
     std::int64_t nSteps = 0;
@@ -27,12 +47,18 @@ struct CSplitEnd {
 
 class CSplitSearch {
 public:
-    // nThreads: the threads, the caller's among them. bEveryChance (for the tests): a task
-    // splits wherever it can, idle threads or not.
-    CSplitSearch(int nThreads, CProgress& progress, bool bEveryChance = false);
+    // helpers: those that take the work given away, besides the caller's thread.
+    // bEveryChance (for the tests): a task splits wherever it can, idle threads or not.
+    CSplitSearch(CSplitHelpers& helpers, CProgress& progress, bool bEveryChance = false);
 
-    // Runs search, started from puzzle and nStepsTaken steps on, to its end.
+    // Runs search, started from puzzle and nStepsTaken steps on, to its end, on the caller's
+    // thread and the helpers' that take its tasks.
     CSplitEnd Run(CFastSearch& search, const Grid& puzzle, std::int64_t nStepsTaken);
+
+    // For the helpers, while the search is open: a task to run, or -1 when none waits.
+    int TakeReady();
+    // Runs a task taken on a helper's own search. The search may end as soon as it returns.
+    void RunTaken(CFastSearch& own, int nTask);
 
 private:
     // A task arrives in its owner's steps after nSteps of them.
@@ -54,7 +80,9 @@ private:
         bool bCancelled = false; // all of it is past a solution
     };
 
-    void Work(CFastSearch& search, int nTask);
+    // The caller's thread: its task, then those given away that no helper has taken, until
+    // every task has ended.
+    void Work(CFastSearch& search);
     void RunTask(CFastSearch& search, int nTask);
     // Under the lock: a solution in the task, so that what lies past it stops.
     void OnSolved(int nTask);
@@ -63,7 +91,7 @@ private:
     bool Walk(int nTask, CSplitEnd& end) const;
     bool IsCancelled(int nTask);
 
-    const int m_nThreads;
+    CSplitHelpers& m_helpers;
     CProgress& m_progress;
     const bool m_bEveryChance;
     std::mutex m_mutex;
@@ -71,8 +99,8 @@ private:
     std::deque<CTask> m_tasks; // stays put as it grows
     std::vector<int> m_ready;  // split off, not started
     int m_nLive = 0;           // started or ready, not ended
-    int m_nIdle = 0;
-    bool m_bStop = false; // Ctrl+C
+    bool m_bOwnerIdle = false; // the caller's thread waits for the helpers' tasks to end
+    bool m_bStop = false;      // Ctrl+C
 };
 
 } // namespace solve

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -664,6 +668,53 @@ TEST(SolveProgram, ALongSearchOnEveryThreadPrintsWhatOneThreadPrints) {
     }
     EXPECT_EQ(Fields(want.lines[2]).back(), "No solution was found");
     EXPECT_EQ(got.nExit, want.nExit);
+}
+
+// The threads of this process now, as the system lists them.
+int ThreadsNow() {
+    int nThreads = 0;
+    if (DIR* pDir = opendir("/proc/self/task")) {
+        while (const dirent* pEntry = readdir(pDir)) {
+            nThreads += pEntry->d_name[0] != '.' ? 1 : 0;
+        }
+        closedir(pDir);
+    }
+    return nThreads;
+}
+
+// The most threads this process had at once while run ran, looked at every millisecond.
+template <class TRun> int MostThreadsWhile(TRun run) {
+    std::atomic<bool> bDone{false};
+    std::atomic<int> nMost{0};
+    std::thread watcher([&] {
+        while (!bDone) {
+            nMost = std::max(nMost.load(), ThreadsNow());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    run();
+    bDone = true;
+    watcher.join();
+    return nMost;
+}
+
+// Long searches far enough apart that different threads take them, so that they are split at
+// once: their tasks go to the batch's idle threads, and no more threads work than --jobs says.
+TEST(SolveProgram, LongSearchesInABatchShareItsThreadsAndPrintWhatOneThreadPrints) {
+    std::string strBatch;
+    for (const char* pszLong : LONG_SEARCHES) {
+        strBatch += std::string(pszLong) + "\n" + QqwingLines(40);
+    }
+    const CTempFile batch(strBatch);
+    const CSolveRun one = RunSolveWith({"--jobs", "1", batch.Path()});
+    ASSERT_EQ(one.lines.size(), 123u);
+    const int nBefore = ThreadsNow();
+    CSolveRun many{};
+    const int nMost = MostThreadsWhile([&] { many = RunSolveWith({"--jobs", "3", batch.Path()}); });
+    EXPECT_EQ(many.lines, one.lines);
+    EXPECT_EQ(many.nExit, one.nExit);
+    // The watcher, three threads that solve and the one that prints.
+    EXPECT_LE(nMost, nBefore + 1 + 3 + 1);
 }
 
 TEST(SolveProgram, ReferenceSearchPrintsWhatTheFastOnePrints) {

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/SteppingSearch.h"
@@ -38,6 +42,71 @@ std::string OneThread(const Grid& puzzle) {
     return Describe(nSteps, search.GetCounts(), search.GetShown(), search.GetOutcome());
 }
 
+// Threads of the test's own that take a split search's tasks while it is open, as a batch's
+// idle threads do.
+class CHelperThreads : public solve::CSplitHelpers {
+public:
+    explicit CHelperThreads(int nThreads) {
+        for (int i = 0; i < nThreads; ++i) {
+            m_threads.emplace_back([this] { Help(); });
+        }
+    }
+    ~CHelperThreads() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_bEnd = true;
+        }
+        m_offered.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+    CHelperThreads(const CHelperThreads&) = delete;
+    CHelperThreads& operator=(const CHelperThreads&) = delete;
+
+    int Idle() const override { return m_nIdle; }
+    void Open(solve::CSplitSearch& search) override {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_pOpen = &search;
+    }
+    void Close(solve::CSplitSearch&) override {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_pOpen = nullptr;
+    }
+    void Offered() override {
+        { const std::lock_guard<std::mutex> lock(m_mutex); }
+        m_offered.notify_one();
+    }
+
+private:
+    void Help() {
+        CFastSearch own;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            int nTask = -1;
+            ++m_nIdle;
+            m_offered.wait(lock, [&] {
+                return m_bEnd || (m_pOpen != nullptr && (nTask = m_pOpen->TakeReady()) >= 0);
+            });
+            --m_nIdle;
+            if (nTask < 0) {
+                return;
+            }
+            solve::CSplitSearch* pSearch = m_pOpen;
+            lock.unlock();
+            pSearch->RunTaken(own, nTask);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_offered;
+    std::atomic<int> m_nIdle{0};
+    solve::CSplitSearch* m_pOpen = nullptr;
+    bool m_bEnd = false;
+    std::vector<std::thread> m_threads;
+};
+
 // The split search, from the puzzle's start or after nFirst steps on one thread.
 std::string Split(const Grid& puzzle, int nThreads, bool bEveryChance, std::int64_t nFirst) {
     CFastSearch search;
@@ -47,7 +116,8 @@ std::string Split(const Grid& puzzle, int nThreads, bool bEveryChance, std::int6
     if (search.GetOutcome() != nullptr) {
         return Describe(nTaken, search.GetCounts(), search.GetShown(), search.GetOutcome());
     }
-    solve::CSplitSearch split(nThreads, progress, bEveryChance);
+    CHelperThreads helpers(nThreads - 1);
+    solve::CSplitSearch split(helpers, progress, bEveryChance);
     const solve::CSplitEnd end = split.Run(search, puzzle, nTaken);
     return Describe(end.nSteps, end.counts, end.grid, end.pszOutcome);
 }
