@@ -111,7 +111,7 @@ TEST(Replay, KeepsThePuzzlesFileItIsToldToWriteOver) {
 // 10 M steps, here one of the worked example's own.
 TEST(Replay, RefusesASearchPastTheBoundAndLeavesTheFileAsItWas) {
     const CPagePath page("bound.html");
-    { std::ofstream(page.Path()) << "kept"; }
+    std::ofstream(page.Path()) << "kept"; // closed at the end of the statement
     solve::CSolveOptions options;
     options.puzzles = {WORKED};
     options.strReplay = page.Path();
