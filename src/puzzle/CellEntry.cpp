@@ -1,5 +1,6 @@
 #include "puzzle/CellEntry.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -61,7 +62,42 @@ int ParseCellTexts(const char* const apszTexts[GRID_CELLS], Grid& grid, EntryErr
     return 1;
 }
 
+namespace {
+
+// Whether any digit is repeated in a row, a column or a Macro Cell: one pass of bit masks,
+// where naming the two cells takes a scan around each digit. A batch's puzzles are mostly
+// without a repeat.
+bool HasRepeat(const Grid& grid) {
+    std::uint32_t aRows[GRID_SIDE] = {};
+    std::uint32_t aCols[GRID_SIDE] = {};
+    std::uint32_t aBoxes[GRID_SIDE] = {};
+    for (int k = 0; k < GRID_CELLS; ++k) {
+        if (grid[k] == 0) {
+            continue;
+        }
+        if (grid[k] < 1 || grid[k] > GRID_SIDE) {
+            return true; // not a digit: the scan decides
+        }
+        const std::uint32_t nBit = 1u << grid[k];
+        const int nRow = CellRow(k);
+        const int nCol = CellCol(k);
+        const int nBox = MacroStart(nRow) + nCol / 3;
+        if (((aRows[nRow] | aCols[nCol] | aBoxes[nBox]) & nBit) != 0) {
+            return true;
+        }
+        aRows[nRow] |= nBit;
+        aCols[nCol] |= nBit;
+        aBoxes[nBox] |= nBit;
+    }
+    return false;
+}
+
+} // namespace
+
 int FindDuplicate(const Grid& grid, EntryError& error) {
+    if (!HasRepeat(grid)) {
+        return 1;
+    }
     for (int k = 0; k < GRID_CELLS; ++k) {
         if (grid[k] == 0) {
             continue;
