@@ -68,26 +68,27 @@ namespace {
 // where naming the two cells takes a scan around each digit. A batch's puzzles are mostly
 // without a repeat.
 bool HasRepeat(const Grid& grid) {
-    std::uint32_t aRows[GRID_SIDE] = {};
     std::uint32_t aCols[GRID_SIDE] = {};
     std::uint32_t aBoxes[GRID_SIDE] = {};
-    for (int k = 0; k < GRID_CELLS; ++k) {
-        if (grid[k] == 0) {
-            continue;
+    for (int nRow = 0; nRow < GRID_SIDE; ++nRow) {
+        std::uint32_t nInRow = 0;
+        for (int nCol = 0; nCol < GRID_SIDE; ++nCol) {
+            const std::int32_t nValue = grid[CellIndex(nRow, nCol)];
+            if (nValue == 0) {
+                continue;
+            }
+            if (nValue < 1 || nValue > GRID_SIDE) {
+                return true; // not a digit: the scan decides
+            }
+            const std::uint32_t nBit = 1u << nValue;
+            std::uint32_t& nInBox = aBoxes[MacroStart(nRow) + nCol / 3];
+            if (((nInRow | aCols[nCol] | nInBox) & nBit) != 0) {
+                return true;
+            }
+            nInRow |= nBit;
+            aCols[nCol] |= nBit;
+            nInBox |= nBit;
         }
-        if (grid[k] < 1 || grid[k] > GRID_SIDE) {
-            return true; // not a digit: the scan decides
-        }
-        const std::uint32_t nBit = 1u << grid[k];
-        const int nRow = CellRow(k);
-        const int nCol = CellCol(k);
-        const int nBox = MacroStart(nRow) + nCol / 3;
-        if (((aRows[nRow] | aCols[nCol] | aBoxes[nBox]) & nBit) != 0) {
-            return true;
-        }
-        aRows[nRow] |= nBit;
-        aCols[nCol] |= nBit;
-        aBoxes[nBox] |= nBit;
     }
     return false;
 }

@@ -164,11 +164,12 @@ int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine
     std::size_t nOnLine = 0;
     for (std::size_t i = 0; i < nLength; ++i) {
         const unsigned char ch = pLine[i];
-        if (IsWhiteSpace(ch) || IsLayout(ch)) {
-            continue;
-        }
+        // Cell symbols first: a line is mostly they.
         const int nValue = CellValue(ch);
         if (nValue < 0) {
+            if (IsWhiteSpace(ch) || IsLayout(ch)) {
+                continue;
+            }
             SetBadSymbol(error, pLine + i, nLength - i, nLine, i + 1, bNameLine);
             return 0;
         }
