@@ -26,7 +26,7 @@ using SolveOne =
 // Prints one puzzle's line, on the one thread that prints.
 using PrintOne = std::function<void(RunEnd nEnd, const std::string& strLine)>;
 
-class CBatchPool : public CSplitHelpers {
+class CBatchPool final : public CSplitHelpers {
 public:
     CBatchPool(const CSolveOptions& options, CProgress& progress, int nJobs, SolveOne solve,
                PrintOne print);

@@ -44,7 +44,7 @@ std::string OneThread(const Grid& puzzle) {
 
 // Threads of the test's own that take a split search's tasks while it is open, as a batch's
 // idle threads do.
-class CHelperThreads : public solve::CSplitHelpers {
+class CHelperThreads final : public solve::CSplitHelpers {
 public:
     explicit CHelperThreads(int nThreads) {
         for (int i = 0; i < nThreads; ++i) {
