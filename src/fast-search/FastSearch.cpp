@@ -24,9 +24,11 @@ inline CCells AndNot(const CCells& a, const CCells& b) {
 inline bool Any(const CCells& a) {
     return (a.lo | a.hi) != 0;
 }
-// The first cell of a set that holds one.
+// The first cell of a set that holds one. Selects, not a branch: which word holds it is no
+// more predictable than the search.
 inline int Lowest(const CCells& a) {
-    return a.lo != 0 ? __builtin_ctzll(a.lo) : 64 + __builtin_ctzll(a.hi);
+    const bool bLo = a.lo != 0;
+    return __builtin_ctzll(bLo ? a.lo : a.hi) + (bLo ? 0 : 64);
 }
 inline CCells CellBit(int k) {
     return k < 64 ? CCells{std::uint64_t{1} << k, 0} : CCells{0, std::uint64_t{1} << (k - 64)};
@@ -212,10 +214,9 @@ ALWAYS_INLINE void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& l
 // The lowest count's cells are found from its highest bit down, keeping at each bit the cells
 // that lack it whenever some do.
 ALWAYS_INLINE void CFastSearch::Analyse(CLevel& level) const {
-    level.nApplied = 0;
     level.nTask = -1;
     level.bStop = false;
-    level.bFull = m_nFilled == GRID_CELLS;
+    level.bFull = !Any(m_empty);
     CCells lowest = m_empty;
     std::uint32_t nLowest = 0;
     for (int i = 3; i >= 0; --i) {
@@ -255,17 +256,16 @@ std::int64_t CFastSearch::Steps(std::int64_t nMax) {
 // it takes a dead-end child's placement and fall-back, or a last placement and the step that
 // finds the grid full, together, as long as the bound leaves room for both.
 template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceStep& step) {
+    // Locals, not members: a store to a cell may be a store to any member of that type, and
+    // would have them read again.
     CStepCounts counts = m_counts;
     std::int32_t nDepth = m_nDepth;
+    std::int32_t nFilled = m_nFilled;
     std::int64_t nSteps = 0;
     while (nSteps < nMax) {
         CLevel& level = m_levels[nDepth];
         ++nSteps;
         const int k = level.nCell;
-        if (level.nApplied != 0) {
-            Undo(k, level.nApplied, level.placed);
-            level.nApplied = 0;
-        }
         if (level.nCandidates == 0) {
             if (level.bStop) {
                 --nSteps;
@@ -292,7 +292,7 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
                 m_pszOutcome = OUTCOME_NO_SOLUTION;
             } else if (m_grid[k] != 0) {
                 m_grid[k] = 0;
-                --m_nFilled;
+                --nFilled;
                 ++counts.nEmptied;
                 if (TRACE) {
                     step = CTraceStep{
@@ -308,6 +308,10 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
             if (nDepth < 0) {
                 break;
             }
+            // The level below gets its boards back as its child goes: undone here, where it
+            // always has a placement applied, rather than asked at every step.
+            const CLevel& parent = m_levels[nDepth];
+            Undo(parent.nCell, parent.nApplied, parent.placed);
             continue;
         }
         const std::int32_t nValue = __builtin_ctz(level.nCandidates) + 1;
@@ -323,7 +327,7 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
                 nValue,         nDepth + 1};
         }
         if (m_grid[k] == 0) {
-            ++m_nFilled;
+            ++nFilled;
         }
         m_grid[k] = nValue;
         const CCells lowered = And(And(TABLES.aPeers[k], m_open[nValue - 1]), m_empty);
@@ -334,7 +338,7 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
                 ++counts.nDeadEnds;
                 continue;
             }
-            if (m_nFilled == GRID_CELLS) {
+            if (nFilled == GRID_CELLS) {
                 ++nSteps;
                 ++nDepth;
                 m_pszOutcome = OUTCOME_SOLVED;
@@ -348,6 +352,7 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
         Analyse(m_levels[nDepth]);
     }
     m_nDepth = nDepth;
+    m_nFilled = nFilled;
     m_counts = counts;
     return nSteps;
 }

@@ -76,7 +76,7 @@ private:
         CCells placed; // the cells whose open values the placement lowered, while it is applied
         std::int32_t nCell;
         std::uint32_t nCandidates; // bit v - 1 for value v
-        std::int32_t nApplied;     // the value placed and applied to the boards, or 0
+        std::int32_t nApplied;     // the value placed, while it is applied to the boards
         std::int32_t nTask;        // the task that took the untried rest, or -1
         bool bFull;                // the grid is full: the next step finds it solved
         bool bStop;                // a task's level, or a task's end: the steps stop here
