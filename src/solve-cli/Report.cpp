@@ -1,5 +1,6 @@
 #include "solve-cli/Report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace solve {
@@ -17,12 +18,17 @@ std::string GridSymbols(const Grid& grid) {
 namespace {
 
 // A field of the tab-separated text on one line and in one field, however its name was typed:
-// a tab, line feed, carriage return or backslash as "\t", "\n", "\r" or "\\".
-std::string Escaped(const std::string& strField) {
-    if (strField.find_first_of("\t\n\r\\") == std::string::npos) {
-        return strField;
+// a tab, line feed, carriage return or backslash as "\t", "\n", "\r" or "\\". Appended, and
+// looked through by a plain loop: find_first_of calls memchr once a character, which costs a
+// batch of short searches more than its searching.
+void AppendEscaped(const std::string& strField, std::string& strEscaped) {
+    const bool bPlain = std::none_of(strField.begin(), strField.end(), [](char ch) {
+        return ch == '\t' || ch == '\n' || ch == '\r' || ch == '\\';
+    });
+    if (bPlain) {
+        strEscaped += strField;
+        return;
     }
-    std::string strEscaped;
     for (const char ch : strField) {
         switch (ch) {
         case '\t':
@@ -41,7 +47,6 @@ std::string Escaped(const std::string& strField) {
             strEscaped += ch;
         }
     }
-    return strEscaped;
 }
 
 // One line's fields, joined as the format says, into strLine (emptied first).
@@ -67,7 +72,11 @@ void CLine::Field(const std::string& strField) {
         m_strLine += bCsv ? ',' : '\t';
     }
     if (!bCsv) {
-        m_strLine += strField.empty() ? "-" : Escaped(strField);
+        if (strField.empty()) {
+            m_strLine += '-';
+        } else {
+            AppendEscaped(strField, m_strLine);
+        }
         return;
     }
     if (strField.find_first_of(",\"\r\n") == std::string::npos) {
