@@ -74,7 +74,9 @@ public:
         m_pOpen = nullptr;
     }
     void Offered() override {
-        { const std::lock_guard<std::mutex> lock(m_mutex); }
+        // Taken and let go, so that a helper between its look and its wait is not passed over.
+        m_mutex.lock();
+        m_mutex.unlock();
         m_offered.notify_one();
     }
 
