@@ -168,9 +168,17 @@ TEST(SplitSearch, EndsAsOneThreadOnEveryKind) {
     }
 }
 
+// The exploding puzzles of seeds 1 to 40 whose searches end within 1.5 M steps (from 113 steps
+// to 1.39 M), named by seed: the 24 others would each run the whole bound in vain first.
 TEST(SplitSearch, EndsAsOneThreadOnLongSearches) {
-    const std::vector<Grid> puzzles = Ending(PuzzleKind::Exploding, 40, 1500000);
-    ASSERT_GE(puzzles.size(), 2u);
+    std::vector<Grid> puzzles;
+    for (const std::uint32_t nSeed : {2, 3, 4, 7, 9, 15, 17, 18, 19, 21, 24, 29, 31, 33, 35, 40}) {
+        puzzles.push_back(support::MakePuzzle(PuzzleKind::Exploding, nSeed));
+        CFastSearch search;
+        search.Start(puzzles.back());
+        search.Steps(1500000);
+        ASSERT_NE(search.GetOutcome(), nullptr) << "seed " << nSeed << " runs past 1.5 M steps";
+    }
     ExpectSplitIsOneThread(puzzles, "exploding");
 }
 
