@@ -40,13 +40,15 @@ struct CTables {
     std::uint8_t aRow[GRID_CELLS];
     std::uint8_t aCol[GRID_CELLS];
     std::uint8_t aBox[GRID_CELLS];
+    CCells aBits[GRID_CELLS]; // the cell alone: a load, where working it out takes a branch
     CCells aPeers[GRID_CELLS];
 
-    CTables() : aRow{}, aCol{}, aBox{}, aPeers{} {
+    CTables() : aRow{}, aCol{}, aBox{}, aBits{}, aPeers{} {
         for (int k = 0; k < GRID_CELLS; ++k) {
             aRow[k] = static_cast<std::uint8_t>(CellRow(k));
             aCol[k] = static_cast<std::uint8_t>(CellCol(k));
             aBox[k] = static_cast<std::uint8_t>(MacroStart(CellRow(k)) + CellCol(k) / 3);
+            aBits[k] = CellBit(k);
         }
         for (int k = 0; k < GRID_CELLS; ++k) {
             for (int j = 0; j < GRID_CELLS; ++j) {
@@ -82,31 +84,31 @@ CFastSearch::CFastSearch()
 
 void CFastSearch::Start(const Grid& puzzle) {
     m_grid = puzzle;
-    m_nFilled = 0;
     for (int i = 0; i < GRID_SIDE; ++i) {
         m_rows[i] = m_cols[i] = m_boxes[i] = 0;
     }
     // Each value is open in the empty cells that see no given of it, and each cell's count is
-    // the sum of those boards.
-    CCells seen[GRID_SIDE] = {};
+    // the sum of those boards. Every cell is taken the same way, a digit or not (an empty cell
+    // adds no bit to its units and its peers to slot 0, which no value reads): where the givens
+    // lie is no more predictable than a search.
+    CCells seen[GRID_SIDE + 1] = {};
     m_empty = CCells{0, 0};
     for (int k = 0; k < GRID_CELLS; ++k) {
-        if (puzzle[k] == 0) {
-            m_empty = Or(m_empty, CellBit(k));
-            continue;
-        }
-        const std::uint32_t nBit = 1u << (puzzle[k] - 1);
+        const std::int32_t nValue = puzzle[k];
+        const std::uint32_t nBit = (1u << nValue) >> 1;
         m_rows[TABLES.aRow[k]] |= nBit;
         m_cols[TABLES.aCol[k]] |= nBit;
         m_boxes[TABLES.aBox[k]] |= nBit;
-        seen[puzzle[k] - 1] = Or(seen[puzzle[k] - 1], TABLES.aPeers[k]);
-        ++m_nFilled;
+        seen[nValue] = Or(seen[nValue], TABLES.aPeers[k]);
+        const std::uint64_t nEmpty = 0 - static_cast<std::uint64_t>(nValue == 0);
+        m_empty = Or(m_empty, CCells{TABLES.aBits[k].lo & nEmpty, TABLES.aBits[k].hi & nEmpty});
     }
+    m_nFilled = GRID_CELLS - __builtin_popcountll(m_empty.lo) - __builtin_popcountll(m_empty.hi);
     for (CCells& slice : m_count) {
         slice = CCells{0, 0};
     }
     for (int v = 0; v < GRID_SIDE; ++v) {
-        m_open[v] = AndNot(m_empty, seen[v]);
+        m_open[v] = AndNot(m_empty, seen[v + 1]);
         Raise(m_open[v]);
     }
     m_nDepth = 0;
@@ -196,7 +198,7 @@ ALWAYS_INLINE void CFastSearch::Apply(int k, std::int32_t nValue, const CCells& 
     m_boxes[TABLES.aBox[k]] |= nBit;
     m_open[nValue - 1] = Xor(m_open[nValue - 1], lowered);
     Lower(lowered);
-    m_empty = Xor(m_empty, CellBit(k));
+    m_empty = Xor(m_empty, TABLES.aBits[k]);
 }
 
 ALWAYS_INLINE void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& lowered) {
@@ -206,7 +208,7 @@ ALWAYS_INLINE void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& l
     m_boxes[TABLES.aBox[k]] &= nKeep;
     m_open[nValue - 1] = Or(m_open[nValue - 1], lowered);
     Raise(lowered);
-    m_empty = Or(m_empty, CellBit(k));
+    m_empty = Or(m_empty, TABLES.aBits[k]);
 }
 
 // The window's scan picks the first empty cell whose count of open values is strictly below
