@@ -71,7 +71,7 @@ public:
 
 private:
     // One level of the search: the cell it branches on and the open values it has not tried.
-    struct CLevel {
+    struct alignas(64) CLevel {
         CCells ones;   // the empty cells with one open value, before this level's placement
         CCells placed; // the cells whose open values the placement lowered, while it is applied
         std::int32_t nCell;
