@@ -7,53 +7,34 @@
 
 namespace {
 
-const std::uint32_t ALL_VALUES = (1u << GRID_SIDE) - 1;
-
-inline CCells And(const CCells& a, const CCells& b) {
-    return {a.lo & b.lo, a.hi & b.hi};
-}
-inline CCells Or(const CCells& a, const CCells& b) {
-    return {a.lo | b.lo, a.hi | b.hi};
-}
-inline CCells Xor(const CCells& a, const CCells& b) {
-    return {a.lo ^ b.lo, a.hi ^ b.hi};
-}
-inline CCells AndNot(const CCells& a, const CCells& b) {
-    return {a.lo & ~b.lo, a.hi & ~b.hi};
-}
 inline bool Any(const CCells& a) {
-    return (a.lo | a.hi) != 0;
+    return (a[0] | a[1]) != 0;
 }
 // The first cell of a set that holds one. Selects, not a branch: which word holds it is no
 // more predictable than the search.
 inline int Lowest(const CCells& a) {
-    const bool bLo = a.lo != 0;
-    return __builtin_ctzll(bLo ? a.lo : a.hi) + (bLo ? 0 : 64);
-}
-inline CCells CellBit(int k) {
-    return k < 64 ? CCells{std::uint64_t{1} << k, 0} : CCells{0, std::uint64_t{1} << (k - 64)};
+    const bool bLo = a[0] != 0;
+    return __builtin_ctzll(bLo ? a[0] : a[1]) + (bLo ? 0 : 64);
 }
 
-// Where each cell lies and which cells share a row, a column or a Macro Cell with it, worked
+// Each cell alone and the cells that share a row, a column or a Macro Cell with it, worked
 // out once.
 struct CTables {
-    std::uint8_t aRow[GRID_CELLS];
-    std::uint8_t aCol[GRID_CELLS];
-    std::uint8_t aBox[GRID_CELLS];
-    CCells aBits[GRID_CELLS]; // the cell alone: a load, where working it out takes a branch
+    CCells aBits[GRID_CELLS]; // a load, where working the cell's bit out takes a branch
     CCells aPeers[GRID_CELLS];
 
-    CTables() : aRow{}, aCol{}, aBox{}, aBits{}, aPeers{} {
+    CTables() : aBits{}, aPeers{} {
         for (int k = 0; k < GRID_CELLS; ++k) {
-            aRow[k] = static_cast<std::uint8_t>(CellRow(k));
-            aCol[k] = static_cast<std::uint8_t>(CellCol(k));
-            aBox[k] = static_cast<std::uint8_t>(MacroStart(CellRow(k)) + CellCol(k) / 3);
-            aBits[k] = CellBit(k);
+            aBits[k][k / 64] = std::uint64_t{1} << k % 64;
         }
         for (int k = 0; k < GRID_CELLS; ++k) {
             for (int j = 0; j < GRID_CELLS; ++j) {
-                if (j != k && (aRow[j] == aRow[k] || aCol[j] == aCol[k] || aBox[j] == aBox[k])) {
-                    aPeers[k] = Or(aPeers[k], CellBit(j));
+                const bool bRow = CellRow(j) == CellRow(k);
+                const bool bCol = CellCol(j) == CellCol(k);
+                const bool bBox = MacroStart(CellRow(j)) == MacroStart(CellRow(k)) &&
+                                  MacroStart(CellCol(j)) == MacroStart(CellCol(k));
+                if (j != k && (bRow || bCol || bBox)) {
+                    aPeers[k] |= aBits[j];
                 }
             }
         }
@@ -62,16 +43,30 @@ struct CTables {
 
 const CTables TABLES;
 
+// The counts of the cells go down by one: a cell of count i + 1 is no longer above i. Each
+// board changes on its own, where counts in bits would ripple a borrow from bit to bit, and the
+// next step waits for it.
+ALWAYS_INLINE void Lower(CCells (&above)[GRID_SIDE], const CCells& cells) {
+    for (int i = 0; i < GRID_SIDE - 1; ++i) {
+        above[i] &= ~(cells & ~above[i + 1]);
+    }
+    above[GRID_SIDE - 1] &= ~cells;
+}
+
+// The counts of the cells go up by one: a cell of count i is now above i.
+ALWAYS_INLINE void Raise(CCells (&above)[GRID_SIDE], const CCells& cells) {
+    for (int i = GRID_SIDE - 1; i > 0; --i) {
+        above[i] |= cells & above[i - 1];
+    }
+    above[0] |= cells;
+}
+
 } // namespace
 
 CFastSearch::CFastSearch()
     : m_grid{},
-      m_rows{},
-      m_cols{},
-      m_boxes{},
-      m_empty{},
+      m_boards{},
       m_open{},
-      m_count{},
       m_levels{},
       m_nDepth(0),
       m_nFilled(0),
@@ -84,32 +79,23 @@ CFastSearch::CFastSearch()
 
 void CFastSearch::Start(const Grid& puzzle) {
     m_grid = puzzle;
-    for (int i = 0; i < GRID_SIDE; ++i) {
-        m_rows[i] = m_cols[i] = m_boxes[i] = 0;
-    }
     // Each value is open in the empty cells that see no given of it, and each cell's count is
     // the sum of those boards. Every cell is taken the same way, a digit or not (an empty cell
-    // adds no bit to its units and its peers to slot 0, which no value reads): where the givens
-    // lie is no more predictable than a search.
+    // adds its peers to slot 0, which no value reads): where the givens lie is no more
+    // predictable than a search.
     CCells seen[GRID_SIDE + 1] = {};
-    m_empty = CCells{0, 0};
+    CCells empty = {0, 0};
     for (int k = 0; k < GRID_CELLS; ++k) {
         const std::int32_t nValue = puzzle[k];
-        const std::uint32_t nBit = (1u << nValue) >> 1;
-        m_rows[TABLES.aRow[k]] |= nBit;
-        m_cols[TABLES.aCol[k]] |= nBit;
-        m_boxes[TABLES.aBox[k]] |= nBit;
-        seen[nValue] = Or(seen[nValue], TABLES.aPeers[k]);
+        seen[nValue] |= TABLES.aPeers[k];
         const std::uint64_t nEmpty = 0 - static_cast<std::uint64_t>(nValue == 0);
-        m_empty = Or(m_empty, CCells{TABLES.aBits[k].lo & nEmpty, TABLES.aBits[k].hi & nEmpty});
+        empty |= TABLES.aBits[k] & nEmpty;
     }
-    m_nFilled = GRID_CELLS - __builtin_popcountll(m_empty.lo) - __builtin_popcountll(m_empty.hi);
-    for (CCells& slice : m_count) {
-        slice = CCells{0, 0};
-    }
+    m_nFilled = GRID_CELLS - __builtin_popcountll(empty[0]) - __builtin_popcountll(empty[1]);
+    m_boards = CBoards{empty, {}};
     for (int v = 0; v < GRID_SIDE; ++v) {
-        m_open[v] = AndNot(m_empty, seen[v + 1]);
-        Raise(m_open[v]);
+        m_open[v] = empty & ~seen[v + 1];
+        Raise(m_boards.above, m_open[v]);
     }
     m_nDepth = 0;
     m_pszOutcome = nullptr;
@@ -118,7 +104,7 @@ void CFastSearch::Start(const Grid& puzzle) {
     m_bTask = false;
     m_bTaskDone = false;
     m_nArrival = -1;
-    Analyse(m_levels[0]);
+    Analyse(m_boards, m_levels[0]);
 }
 
 bool CFastSearch::Split(int nTask, CSplit& split) {
@@ -170,73 +156,66 @@ int CFastSearch::TakeArrival() {
     return nTask;
 }
 
-// The counts of the cells go down by one, a borrow rippling up the bit slices.
-ALWAYS_INLINE void CFastSearch::Lower(const CCells& cells) {
-    CCells borrow = cells;
-    for (CCells& slice : m_count) {
-        const CCells was = slice;
-        slice = Xor(slice, borrow);
-        borrow = AndNot(borrow, was);
-    }
-}
-
-ALWAYS_INLINE void CFastSearch::Raise(const CCells& cells) {
-    CCells carry = cells;
-    for (CCells& slice : m_count) {
-        const CCells next = And(slice, carry);
-        slice = Xor(slice, carry);
-        carry = next;
-    }
-}
-
 // The value goes into the empty cell k: it is no longer open in the cells of lowered (its
 // neighbours where it was), whose counts go down by one.
-ALWAYS_INLINE void CFastSearch::Apply(int k, std::int32_t nValue, const CCells& lowered) {
-    const std::uint32_t nBit = 1u << (nValue - 1);
-    m_rows[TABLES.aRow[k]] |= nBit;
-    m_cols[TABLES.aCol[k]] |= nBit;
-    m_boxes[TABLES.aBox[k]] |= nBit;
-    m_open[nValue - 1] = Xor(m_open[nValue - 1], lowered);
-    Lower(lowered);
-    m_empty = Xor(m_empty, TABLES.aBits[k]);
+ALWAYS_INLINE void CFastSearch::Apply(CBoards& boards, int k, std::int32_t nValue,
+                                      const CCells& lowered) {
+    m_open[nValue - 1] ^= lowered;
+    Lower(boards.above, lowered);
+    boards.empty ^= TABLES.aBits[k];
 }
 
-ALWAYS_INLINE void CFastSearch::Undo(int k, std::int32_t nValue, const CCells& lowered) {
-    const std::uint32_t nKeep = ~(1u << (nValue - 1));
-    m_rows[TABLES.aRow[k]] &= nKeep;
-    m_cols[TABLES.aCol[k]] &= nKeep;
-    m_boxes[TABLES.aBox[k]] &= nKeep;
-    m_open[nValue - 1] = Or(m_open[nValue - 1], lowered);
-    Raise(lowered);
-    m_empty = Or(m_empty, TABLES.aBits[k]);
+ALWAYS_INLINE void CFastSearch::Undo(CBoards& boards, int k, std::int32_t nValue,
+                                     const CCells& lowered) {
+    m_open[nValue - 1] |= lowered;
+    Raise(boards.above, lowered);
+    boards.empty |= TABLES.aBits[k];
+}
+
+// The values open in the empty cell k, bit v - 1 for value v: read off the boards, which are
+// already at hand, rather than kept for each row, column and Macro Cell as well, which each
+// placement and fall-back would write just before the next step reads them.
+ALWAYS_INLINE std::uint32_t CFastSearch::OpenValues(int k) const {
+    const int nWord = k >> 6;
+    const int nShift = k & 63;
+    std::uint32_t nValues = 0;
+    for (int v = 0; v < GRID_SIDE; ++v) {
+        nValues |= static_cast<std::uint32_t>(m_open[v][nWord] >> nShift & 1) << v;
+    }
+    return nValues;
 }
 
 // The window's scan picks the first empty cell whose count of open values is strictly below
-// every count before it, and ends at a cell without any: the first cell of the lowest count.
-// The lowest count's cells are found from its highest bit down, keeping at each bit the cells
-// that lack it whenever some do.
-ALWAYS_INLINE void CFastSearch::Analyse(CLevel& level) const {
+// every count before it, and ends at a cell without any: the first cell of the lowest count,
+// the first count that some empty cell is not above.
+ALWAYS_INLINE void CFastSearch::Analyse(const CBoards& boards, CLevel& level) const {
     level.nTask = -1;
     level.bStop = false;
-    level.bFull = !Any(m_empty);
-    CCells lowest = m_empty;
+    level.bFull = !Any(boards.empty);
+    // Where every empty cell is above eight, each has nine.
+    CCells lowest = boards.empty;
     std::uint32_t nLowest = 0;
-    for (int i = 3; i >= 0; --i) {
-        const CCells without = AndNot(lowest, m_count[i]);
-        const bool bSome = Any(without);
-        lowest = bSome ? without : lowest;
-        nLowest |= bSome ? 0u : 1u << i;
+    while (nLowest < GRID_SIDE) {
+        const CCells notAbove = boards.empty & ~boards.above[nLowest];
+        if (Any(notAbove)) {
+            lowest = notAbove;
+            break;
+        }
+        ++nLowest;
     }
     if (level.bFull || nLowest == 0) {
         level.nCell = level.bFull ? 0 : Lowest(lowest);
         level.nCandidates = 0;
         return;
     }
-    level.ones = nLowest == 1 ? lowest : CCells{0, 0};
     const int k = Lowest(lowest);
     level.nCell = k;
-    level.nCandidates =
-        ~(m_rows[TABLES.aRow[k]] | m_cols[TABLES.aCol[k]] | m_boxes[TABLES.aBox[k]]) & ALL_VALUES;
+    level.nCandidates = OpenValues(k);
+    // A cell of one open value has one candidate. Where a neighbour has that value as its one
+    // open value too, the child is a dead end: known here, long before the placement's step
+    // needs it (only such a neighbour can lose its last open value).
+    const CCells onesSeen = lowest & TABLES.aPeers[k];
+    level.bDeadChild = (nLowest == 1) & Any(onesSeen & m_open[__builtin_ctz(level.nCandidates)]);
 }
 
 CTraceStep CFastSearch::TraceStep() {
@@ -261,14 +240,18 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
     // Locals, not members: a store to a cell may be a store to any member of that type, and
     // would have them read again.
     CStepCounts counts = m_counts;
+    CBoards boards = m_boards;
     std::int32_t nDepth = m_nDepth;
     std::int32_t nFilled = m_nFilled;
+    // The cell and candidates of the level it works on, in registers as well: a step reads what
+    // the step before wrote there, and would otherwise wait for the store.
+    int k = m_levels[nDepth].nCell;
+    std::uint32_t nCandidates = m_levels[nDepth].nCandidates;
     std::int64_t nSteps = 0;
     while (nSteps < nMax) {
         CLevel& level = m_levels[nDepth];
         ++nSteps;
-        const int k = level.nCell;
-        if (level.nCandidates == 0) {
+        if (nCandidates == 0) {
             if (level.bStop) {
                 --nSteps;
                 if (level.nTask >= 0) {
@@ -298,8 +281,7 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
                 ++counts.nEmptied;
                 if (TRACE) {
                     step = CTraceStep{
-                        step.nProgress, TraceChange::Emptied, TABLES.aRow[k], TABLES.aCol[k], 0,
-                        nDepth};
+                        step.nProgress, TraceChange::Emptied, CellRow(k), CellCol(k), 0, nDepth};
                 }
             } else {
                 ++counts.nDeadEnds;
@@ -313,11 +295,14 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
             // The level below gets its boards back as its child goes: undone here, where it
             // always has a placement applied, rather than asked at every step.
             const CLevel& parent = m_levels[nDepth];
-            Undo(parent.nCell, parent.nApplied, parent.placed);
+            Undo(boards, parent.nCell, parent.nApplied, parent.placed);
+            k = parent.nCell;
+            nCandidates = parent.nCandidates;
             continue;
         }
-        const std::int32_t nValue = __builtin_ctz(level.nCandidates) + 1;
-        level.nCandidates &= level.nCandidates - 1;
+        const std::int32_t nValue = __builtin_ctz(nCandidates) + 1;
+        nCandidates &= nCandidates - 1;
+        level.nCandidates = nCandidates;
         ++counts.nPlacements;
         if (nDepth + 1 > counts.nDeepest) {
             counts.nDeepest = nDepth + 1;
@@ -325,17 +310,16 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
         if (TRACE) {
             step = CTraceStep{
                 step.nProgress, m_grid[k] != 0 ? TraceChange::Replaced : TraceChange::Placed,
-                TABLES.aRow[k], TABLES.aCol[k],
+                CellRow(k),     CellCol(k),
                 nValue,         nDepth + 1};
         }
         if (m_grid[k] == 0) {
             ++nFilled;
         }
         m_grid[k] = nValue;
-        const CCells lowered = And(And(TABLES.aPeers[k], m_open[nValue - 1]), m_empty);
         if (!TRACE && nSteps < nMax) {
-            // A neighbour whose one open value this was: the child falls back at once.
-            if (Any(And(lowered, level.ones))) {
+            // The child would fall back at once: its placement and fall-back, without it.
+            if (level.bDeadChild) {
                 ++nSteps;
                 ++counts.nDeadEnds;
                 continue;
@@ -347,14 +331,19 @@ template <bool TRACE> std::int64_t CFastSearch::Run(std::int64_t nMax, CTraceSte
                 break;
             }
         }
-        Apply(k, nValue, lowered);
+        const CCells lowered = TABLES.aPeers[k] & m_open[nValue - 1] & boards.empty;
+        Apply(boards, k, nValue, lowered);
         level.nApplied = nValue;
         level.placed = lowered;
         ++nDepth;
-        Analyse(m_levels[nDepth]);
+        CLevel& child = m_levels[nDepth];
+        Analyse(boards, child);
+        k = child.nCell;
+        nCandidates = child.nCandidates;
     }
     m_nDepth = nDepth;
     m_nFilled = nFilled;
     m_counts = counts;
+    m_boards = boards;
     return nSteps;
 }

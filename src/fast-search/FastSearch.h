@@ -4,12 +4,12 @@
 // cells after every step and the same outcome.
 //
 // Where the window's levels each hold a grid and rescan it, this keeps a bit board a value of
-// the empty cells where the value is still open, and each empty cell's count of open values in
-// four bit boards (bit-sliced counters), lowered for every neighbour of a placement at once: the
-// branch cell comes from a few board tests. A level is no more than its branch cell, the
-// candidates it has left and what its placement changed. A child that is a dead end or that
-// fills the grid is counted as its steps without going into it; one stepped alone, for a trace
-// or at the last steps of a bound, is gone into as the window does.
+// the empty cells where the value is still open, and the empty cells' counts of open values as
+// nine boards, one for each count of the cells above it, lowered for every neighbour of a
+// placement at once: the branch cell comes from a few board tests. A level is no more than its
+// branch cell, the candidates it has left and what its placement changed. A child that is a dead
+// end or that fills the grid is counted as its steps without going into it; one stepped alone, for
+// a trace or at the last steps of a bound, is gone into as the window does.
 #pragma once
 
 #include "engine/Grid.h"
@@ -17,12 +17,10 @@
 
 #include <cstdint>
 
-// A set of cells, bit k for cell k: cells 0 to 63 in lo, 64 to 80 in hi. Two words rather than
-// one wider integer, which 32-bit Windows does not have.
-struct CCells {
-    std::uint64_t lo;
-    std::uint64_t hi;
-};
+// A set of cells, bit k for cell k: cells 0 to 63 in word 0, 64 to 80 in word 1. Two words
+// rather than one wider integer, which 32-bit Windows does not have, and as a vector, so that
+// the compiler works on both at once where the machine can (SSE2) and word by word where not.
+typedef std::uint64_t CCells __attribute__((vector_size(16)));
 
 // The untried rest of one level of a run, handed to another run: the cells as they were when
 // the level began, the level, and the candidates of its branch cell left to try.
@@ -72,31 +70,32 @@ public:
 private:
     // One level of the search: the cell it branches on and the open values it has not tried.
     struct alignas(64) CLevel {
-        CCells ones;   // the empty cells with one open value, before this level's placement
         CCells placed; // the cells whose open values the placement lowered, while it is applied
         std::int32_t nCell;
         std::uint32_t nCandidates; // bit v - 1 for value v
         std::int32_t nApplied;     // the value placed, while it is applied to the boards
         std::int32_t nTask;        // the task that took the untried rest, or -1
         bool bFull;                // the grid is full: the next step finds it solved
+        bool bDeadChild;           // its one candidate leaves a cell without open values
         bool bStop;                // a task's level, or a task's end: the steps stop here
     };
 
+    // The boards that every step reads after it writes them, which the loop keeps in
+    // registers while it runs.
+    struct CBoards {
+        CCells empty;
+        CCells above[GRID_SIDE]; // above[i]: the empty cells with more than i open values
+    };
+
     template <bool TRACE> std::int64_t Run(std::int64_t nMax, CTraceStep& step);
-    void Analyse(CLevel& level) const;
-    void Apply(int k, std::int32_t nValue, const CCells& lowered);
-    void Undo(int k, std::int32_t nValue, const CCells& lowered);
-    // Lowers, or raises, the count of open values of each of the cells by one.
-    void Lower(const CCells& cells);
-    void Raise(const CCells& cells);
+    void Analyse(const CBoards& boards, CLevel& level) const;
+    std::uint32_t OpenValues(int k) const;
+    void Apply(CBoards& boards, int k, std::int32_t nValue, const CCells& lowered);
+    void Undo(CBoards& boards, int k, std::int32_t nValue, const CCells& lowered);
 
     Grid m_grid;
-    std::uint32_t m_rows[GRID_SIDE]; // the digits each holds, bit v - 1 for value v
-    std::uint32_t m_cols[GRID_SIDE];
-    std::uint32_t m_boxes[GRID_SIDE];
-    CCells m_empty;
+    CBoards m_boards;
     CCells m_open[GRID_SIDE]; // value v - 1: the empty cells where it is still open
-    CCells m_count[4];        // bit i of each empty cell's count of open values
     CLevel m_levels[GRID_CELLS + 1];
     std::int32_t m_nDepth;
     std::int32_t m_nFilled;
