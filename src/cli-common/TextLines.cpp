@@ -39,12 +39,10 @@ std::size_t EncodeUtf8(unsigned long nCode, char* pchOut) {
 // How many of the nSize bytes at pchText come before a line end: the first line feed, or a
 // carriage return before it. memchr looks through a line far faster than a test a byte.
 std::size_t LineEndIn(const char* pchText, std::size_t nSize) {
-    const void* pFeed = std::memchr(pchText, '\n', nSize);
-    const std::size_t nFeed =
-        pFeed == nullptr ? nSize : static_cast<std::size_t>(static_cast<const char*>(pFeed) - pchText);
-    const void* pReturn = std::memchr(pchText, '\r', nFeed);
-    return pReturn == nullptr ? nFeed
-                              : static_cast<std::size_t>(static_cast<const char*>(pReturn) - pchText);
+    const char* pchFeed = static_cast<const char*>(std::memchr(pchText, '\n', nSize));
+    const std::size_t nFeed = pchFeed == nullptr ? nSize : pchFeed - pchText;
+    const char* pchReturn = static_cast<const char*>(std::memchr(pchText, '\r', nFeed));
+    return pchReturn == nullptr ? nFeed : pchReturn - pchText;
 }
 
 std::string Hex(unsigned long nValue, int nDigits) {
