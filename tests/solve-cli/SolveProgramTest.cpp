@@ -288,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"FILE:1\t0\t-\tBad symbol '\u00E9' (U+00E9) at column 1: " + CELL_RULE,
                   "FILE:2\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
                   "FILE:3\t0\t-\tMore than 4096 characters: too long for a puzzle", "FILE:4" + EASY_SOLVED}},
+        // At the cut itself, a line of no more bytes than the cut's characters is whole, and
+        // one of more bytes is counted by its characters.
+        FileCase{"LinesAtTheCut",
+                 Repeated(" ", 4095) + "1\n" + Repeated(" ", 4096) + "1\n" + Repeated(" ", 4094) + "\u00E91\n" + Repeated(" ", 4095) + "\u00E91",
+                 {"FILE:1\t0\t-\t81 cell symbols needed, 1 found (" + CELL_RULE + ")",
+                  "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle",
+                  "FILE:3\t0\t-\tBad symbol '\u00E9' (U+00E9) at column 4095: " + CELL_RULE,
+                  "FILE:4\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
         FileCase{"Utf16LongLinesCountCharacters", "\xFF\xFE" + Repeated("\xAC\x20", 4096) + std::string("\n\0", 2) + Repeated("\xAC\x20", 4096) + std::string("1\0", 2),
                  {"FILE:1\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
                   "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
