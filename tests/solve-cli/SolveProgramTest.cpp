@@ -548,6 +548,21 @@ TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
     EXPECT_EQ(run.lines, expected);
 }
 
+// Each character that quotes a field does so alone.
+TEST(SolveProgram, CsvQuotesAFieldWithACommaOrALineEndAlone) {
+    const CTempFile comma(Line("easy"), "a,b");
+    const CTempFile feed(Line("easy"), "c\nd");
+    const CTempFile ret(Line("easy"), "e\rf");
+    const CSolveRun run = RunSolveWith({"--format", "csv", comma.Path(), feed.Path(), ret.Path()});
+    const std::string strSolved = ",52," + Line("easy-solution") + "," + SOLVED;
+    const std::string strDir = testing::TempDir();
+    // The quoted line feed ends a line of the output as read here.
+    const Lines expected = {"source,steps,grid,outcome", "\"" + strDir + "a,b\"" + strSolved,
+                            "\"" + strDir + "c", "d\"" + strSolved,
+                            "\"" + strDir + "e\rf\"" + strSolved};
+    EXPECT_EQ(run.lines, expected);
+}
+
 // Each CSV header names its own fields: every column is read by its name and held to what the
 // run's text says there, so that two names swapped are caught.
 TEST(SolveProgram, EachCsvHeaderNamesItsFields) {
