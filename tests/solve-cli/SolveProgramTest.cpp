@@ -529,6 +529,20 @@ TEST_P(Summary, CountsTheRunsSteps) {
     EXPECT_GE(std::stod(fields[6]), 0.0);
 }
 
+// A thread's runner serves each of its puzzles in turn: a refused one counts nothing, whatever the
+// run before it counted.
+TEST(SolveProgram, SummaryCountsEachPuzzleAlone) {
+    const CSolveRun run = RunSolveWith(
+        {"--summary", "--jobs", "1", Line("hard-17"), Line("repeat-in-row"), Line("dead-cell")});
+    ASSERT_EQ(run.lines.size(), 3u);
+    const std::vector<std::string> refused = Fields(run.lines[1]);
+    ASSERT_EQ(refused.size(), 9u) << run.lines[1];
+    EXPECT_EQ(refused[1] + " " + refused[2] + " " + refused[3] + " " + refused[4] + " " +
+                  refused[5] + " " + refused[6],
+              "0 0 0 0 0 0.0");
+    EXPECT_EQ(Fields(run.lines[2])[1], "1");
+}
+
 // hard-17: 9607 steps, of them 4771 fall-backs (dead ends and digits taken back).
 INSTANTIATE_TEST_SUITE_P(Puzzles, Summary,
                          testing::Values(SummaryCase{"worked-example", "44 41 1 1 39"},
