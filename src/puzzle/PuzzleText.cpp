@@ -29,7 +29,7 @@ constexpr bool IsLineEnd(unsigned char ch) {
 enum ByteKind : unsigned char {
     DROPPED = GRID_SIDE + 1, // white space but a line end, and layout
     LINE_END,
-    KEPT, // anything else: a bad symbol, or a byte of one
+    BAD, // anything else: a bad symbol, or a byte of one
 };
 
 struct ByteKinds {
@@ -49,7 +49,7 @@ constexpr ByteKinds MakeByteKinds() {
         } else if (IsWhiteSpace(uch) || IsLayout(uch)) {
             kinds.anKind[ch] = DROPPED;
         } else {
-            kinds.anKind[ch] = KEPT;
+            kinds.anKind[ch] = BAD;
         }
     }
     return kinds;
@@ -97,8 +97,8 @@ std::size_t NextLine(const unsigned char* pText, std::size_t nEnd, std::size_t n
     return nEnd + (bCrLf ? 2 : 1);
 }
 
-// Whether the line at pLine, of nLength bytes or fewer (it may go on past a line end), is a
-// comment: its first character other than white space is '#'.
+// Whether the line at pLine is a comment: its first character other than white space is '#'.
+// The nLength bytes may go on past the line's end.
 bool IsComment(const unsigned char* pLine, std::size_t nLength) {
     std::size_t i = 0;
     while (i < nLength && IsWhiteSpace(pLine[i]) && !IsLineEnd(pLine[i])) {
@@ -219,7 +219,7 @@ int TallyLine(const unsigned char* pText, std::size_t nStart, std::size_t nLengt
             ++nSymbols;
         } else if (nKind == LINE_END) {
             break;
-        } else if (nKind == KEPT) {
+        } else if (nKind == BAD) {
             SetBadSymbol(error, pText + i, nLength - i, nLine, i - nStart + 1, bNameLine);
             return 0;
         }
