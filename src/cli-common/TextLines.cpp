@@ -36,6 +36,15 @@ std::size_t EncodeUtf8(unsigned long nCode, char* pchOut) {
     return nBytes;
 }
 
+// How many of the nSize bytes at pchText come before a line end: the first line feed, or a
+// carriage return before it. memchr looks through a line far faster than a test a byte.
+std::size_t LineEndIn(const char* pchText, std::size_t nSize) {
+    const char* pchFeed = static_cast<const char*>(std::memchr(pchText, '\n', nSize));
+    const std::size_t nFeed = pchFeed == nullptr ? nSize : pchFeed - pchText;
+    const char* pchReturn = static_cast<const char*>(std::memchr(pchText, '\r', nFeed));
+    return pchReturn == nullptr ? nFeed : pchReturn - pchText;
+}
+
 std::string Hex(unsigned long nValue, int nDigits) {
     char szHex[16];
     std::snprintf(szHex, sizeof szHex, "0x%0*lX", nDigits, nValue);
@@ -157,12 +166,7 @@ void CTextLines::TakeUtf8Bytes(char chFirst, CTextLine& line) {
         m_chFirstCutKept = chFirst;
     }
     const char* pchStart = m_achBuffer + m_nPos;
-    const char* pchEnd = m_achBuffer + m_nEnd;
-    const char* pchStop = pchStart;
-    while (pchStop != pchEnd && *pchStop != '\n' && *pchStop != '\r') {
-        ++pchStop;
-    }
-    const std::size_t nBytes = static_cast<std::size_t>(pchStop - pchStart);
+    const std::size_t nBytes = LineEndIn(pchStart, m_nEnd - m_nPos);
     const std::size_t nSize = line.strText.size();
     const std::size_t nKept = nSize >= UTF8_KEPT ? 0 : std::min(nBytes, UTF8_KEPT - nSize);
     line.strText.append(pchStart, nKept);
@@ -179,6 +183,10 @@ void CTextLines::TakeUtf8Bytes(char chFirst, CTextLine& line) {
 void CTextLines::CutUtf8(CTextLine& line) {
     const char* pchText = line.strText.data();
     const std::size_t nSize = line.strText.size();
+    // No character is shorter than a byte: a line of MAX_LINE bytes or fewer is whole.
+    if (nSize <= MAX_LINE) {
+        return;
+    }
     std::size_t nCut = 0;
     for (std::size_t nCharacters = 0; nCut < nSize && nCharacters < MAX_LINE; ++nCharacters) {
         nCut += CharacterLength(pchText + nCut, nSize - nCut);
@@ -269,8 +277,8 @@ void CTextLines::Finish(CTextLine& line) {
         CutUtf8(line);
     }
     const char* pchText = line.strText.data();
-    const std::size_t nKept = CountKeptCharacters(pchText, line.strText.size());
-    if (IsCommentLine(pchText, line.strText.size()) || (nKept == 0 && m_chFirstCutKept == '#')) {
+    const bool bKept = HoldsKeptCharacter(pchText, line.strText.size()) != 0;
+    if (IsCommentLine(pchText, line.strText.size()) || (!bKept && m_chFirstCutKept == '#')) {
         // A comment's characters are not read, however long or odd they are.
         line.fault = CLineFault{};
         line.bEmpty = true;
@@ -280,7 +288,7 @@ void CTextLines::Finish(CTextLine& line) {
         SetFault(line, "More than " + std::to_string(MAX_LINE) + " characters",
                  "too long for a puzzle", false);
     }
-    line.bEmpty = nKept == 0 && !line.HasFault();
+    line.bEmpty = !bKept && !line.HasFault();
 }
 
 } // namespace cli_common

@@ -66,31 +66,29 @@ namespace {
 
 // Whether any digit is repeated in a row, a column or a Macro Cell: one pass of bit masks,
 // where naming the two cells takes a scan around each digit. A batch's puzzles are mostly
-// without a repeat.
+// without a repeat. An empty cell is bit 0, left out at the end, so that no cell takes a branch
+// of its own: whether a cell is empty is as hard to foretell as a coin's toss.
 bool HasRepeat(const Grid& grid) {
+    const std::uint32_t EMPTY_BIT = 1;
     std::uint32_t aCols[GRID_SIDE] = {};
     std::uint32_t aBoxes[GRID_SIDE] = {};
+    std::uint32_t nRepeated = 0;
     for (int nRow = 0; nRow < GRID_SIDE; ++nRow) {
         std::uint32_t nInRow = 0;
         for (int nCol = 0; nCol < GRID_SIDE; ++nCol) {
-            const std::int32_t nValue = grid[CellIndex(nRow, nCol)];
-            if (nValue == 0) {
-                continue;
-            }
-            if (nValue < 1 || nValue > GRID_SIDE) {
+            const auto nValue = static_cast<std::uint32_t>(grid[CellIndex(nRow, nCol)]);
+            if (nValue > GRID_SIDE) {
                 return true; // not a digit: the scan decides
             }
             const std::uint32_t nBit = 1u << nValue;
             std::uint32_t& nInBox = aBoxes[MacroStart(nRow) + nCol / 3];
-            if (((nInRow | aCols[nCol] | nInBox) & nBit) != 0) {
-                return true;
-            }
+            nRepeated |= (nInRow | aCols[nCol] | nInBox) & nBit;
             nInRow |= nBit;
             aCols[nCol] |= nBit;
             nInBox |= nBit;
         }
     }
-    return false;
+    return (nRepeated & ~EMPTY_BIT) != 0;
 }
 
 } // namespace

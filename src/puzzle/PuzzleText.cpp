@@ -1,5 +1,6 @@
 #include "puzzle/PuzzleText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -11,20 +12,66 @@ const std::size_t SIDE = GRID_SIDE;
 
 const char* const CELL_RULE = "a cell is a digit 1 to 9, or '.' or '0' when empty";
 
-bool IsWhiteSpace(unsigned char ch) {
+constexpr bool IsWhiteSpace(unsigned char ch) {
     return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
-bool IsLayout(unsigned char ch) {
+constexpr bool IsLayout(unsigned char ch) {
     return ch == '|' || ch == '-' || ch == '+';
 }
 
-// The cell value of a symbol, or -1 when it is not a cell symbol.
-int CellValue(unsigned char ch) {
-    if (ch == '.') {
-        return 0;
+constexpr bool IsLineEnd(unsigned char ch) {
+    return ch == '\n' || ch == '\r';
+}
+
+// What the rules make of each byte, looked up once a byte where a line of a batch would take
+// several tests: a cell symbol's value (0 for an empty cell), or one of the kinds below.
+enum ByteKind : unsigned char {
+    DROPPED = GRID_SIDE + 1, // white space but a line end, and layout
+    LINE_END,
+    BAD, // anything else: a bad symbol, or a byte of one
+};
+
+struct ByteKinds {
+    unsigned char anKind[256];
+};
+
+constexpr ByteKinds MakeByteKinds() {
+    ByteKinds kinds{};
+    for (int ch = 0; ch < 256; ++ch) {
+        const auto uch = static_cast<unsigned char>(ch);
+        if (uch == '.') {
+            kinds.anKind[ch] = 0;
+        } else if (uch >= '0' && uch <= '9') {
+            kinds.anKind[ch] = static_cast<unsigned char>(uch - '0');
+        } else if (IsLineEnd(uch)) {
+            kinds.anKind[ch] = LINE_END;
+        } else if (IsWhiteSpace(uch) || IsLayout(uch)) {
+            kinds.anKind[ch] = DROPPED;
+        } else {
+            kinds.anKind[ch] = BAD;
+        }
     }
-    return ch >= '0' && ch <= '9' ? ch - '0' : -1;
+    return kinds;
+}
+
+constexpr ByteKinds BYTE_KINDS = MakeByteKinds();
+
+unsigned char KindOf(unsigned char ch) {
+    return BYTE_KINDS.anKind[ch];
+}
+
+bool IsCellSymbol(unsigned char nKind) {
+    return nKind < DROPPED;
+}
+
+bool IsDropped(unsigned char ch) {
+    const unsigned char nKind = KindOf(ch);
+    return nKind == DROPPED || nKind == LINE_END;
+}
+
+bool IsKept(unsigned char ch) {
+    return !IsDropped(ch);
 }
 
 // What the lines read so far hold.
@@ -36,28 +83,25 @@ struct Tally {
     std::size_t nOddLength; // and how many it holds
 };
 
-// A line of the text: where its content ends, and where the next line starts (line ends as the
-// header says); the last line ends with the text, past which no line starts.
-struct Line {
-    std::size_t nEnd;
-    std::size_t nNext;
-};
-
-Line LineFrom(const unsigned char* pText, std::size_t nStart, std::size_t nLength) {
-    for (std::size_t i = nStart; i < nLength; ++i) {
-        if (pText[i] == '\n') {
-            return {i, i + 1};
-        }
-        if (pText[i] == '\r') {
-            return {i, i + 1 < nLength && pText[i + 1] == '\n' ? i + 2 : i + 1};
-        }
+// Where the line that holds nStart ends: at its line end, or at the end of the text.
+std::size_t LineEnd(const unsigned char* pText, std::size_t nStart, std::size_t nLength) {
+    while (nStart < nLength && KindOf(pText[nStart]) != LINE_END) {
+        ++nStart;
     }
-    return {nLength, nLength + 1};
+    return nStart;
 }
 
+// Where the line after the one ending at nEnd starts (a CR LF is one line end).
+std::size_t NextLine(const unsigned char* pText, std::size_t nEnd, std::size_t nLength) {
+    const bool bCrLf = pText[nEnd] == '\r' && nEnd + 1 < nLength && pText[nEnd + 1] == '\n';
+    return nEnd + (bCrLf ? 2 : 1);
+}
+
+// Whether the line at pLine is a comment: its first character other than white space is '#'.
+// The nLength bytes may go on past the line's end.
 bool IsComment(const unsigned char* pLine, std::size_t nLength) {
     std::size_t i = 0;
-    while (i < nLength && IsWhiteSpace(pLine[i])) {
+    while (i < nLength && IsWhiteSpace(pLine[i]) && !IsLineEnd(pLine[i])) {
         ++i;
     }
     return i < nLength && pLine[i] == '#';
@@ -130,8 +174,8 @@ void ShowBad(const unsigned char* pText, std::size_t nBytes, const PuzzleTextErr
     }
 }
 
-// The bad symbol at pText, nLeft bytes before the end of its line (no UTF-8 character holds a
-// line end's byte).
+// The bad symbol at pText, nLeft bytes before the end of the text: no UTF-8 character holds a
+// line end's byte, so that it is read within its line.
 void SetBadSymbol(PuzzleTextError& error, const unsigned char* pText, std::size_t nLeft,
                   std::size_t nLine, std::size_t nColumn, bool bNameLine) {
     SetFault(error, PuzzleTextFault::BadSymbol);
@@ -157,28 +201,32 @@ void SetBadSymbol(PuzzleTextError& error, const unsigned char* pText, std::size_
                   szShown, szLine, static_cast<unsigned long>(nColumn), CELL_RULE);
 }
 
-// Adds the cell symbols of one line (without its line end) to the tally, or stops at the
-// first character that is neither a symbol nor dropped.
-int TallyLine(const unsigned char* pLine, std::size_t nLength, std::size_t nLine, bool bNameLine,
-              Tally& tally, PuzzleTextError& error) {
-    std::size_t nOnLine = 0;
-    for (std::size_t i = 0; i < nLength; ++i) {
-        const unsigned char ch = pLine[i];
-        // Cell symbols first: a line is mostly they.
-        const int nValue = CellValue(ch);
-        if (nValue < 0) {
-            if (IsWhiteSpace(ch) || IsLayout(ch)) {
-                continue;
+// Adds the cell symbols of the line from nStart to the tally, and sets nEnd where the line
+// ends; or stops at the first character that is neither a symbol nor dropped.
+int TallyLine(const unsigned char* pText, std::size_t nStart, std::size_t nLength,
+              std::size_t nLine, bool bNameLine, Tally& tally, std::size_t& nEnd,
+              PuzzleTextError& error) {
+    // The count in a local, which the stores into the grid cannot change.
+    const std::size_t nBefore = tally.nSymbols;
+    std::size_t nSymbols = nBefore;
+    std::size_t i = nStart;
+    for (; i < nLength; ++i) {
+        const unsigned char nKind = KindOf(pText[i]);
+        if (IsCellSymbol(nKind)) {
+            if (nSymbols < CELLS) {
+                tally.grid[nSymbols] = nKind;
             }
-            SetBadSymbol(error, pLine + i, nLength - i, nLine, i + 1, bNameLine);
+            ++nSymbols;
+        } else if (nKind == LINE_END) {
+            break;
+        } else if (nKind == BAD) {
+            SetBadSymbol(error, pText + i, nLength - i, nLine, i - nStart + 1, bNameLine);
             return 0;
         }
-        if (tally.nSymbols < CELLS) {
-            tally.grid[tally.nSymbols] = nValue;
-        }
-        ++tally.nSymbols;
-        ++nOnLine;
     }
+    nEnd = i;
+    tally.nSymbols = nSymbols;
+    const std::size_t nOnLine = nSymbols - nBefore;
     if (nOnLine > 0) {
         ++tally.nLines;
         if (nOnLine != SIDE && tally.nOddLine == 0) {
@@ -235,14 +283,19 @@ int ReadText(const char* pchText, std::size_t nLength, bool bNameLine, Grid& gri
     }
 
     Tally tally{};
-    // nStart may reach nLength: the empty line after a final line end (or of an empty text).
-    for (std::size_t nLine = 1; nStart <= nLength; ++nLine) {
-        const Line line = LineFrom(pText, nStart, nLength);
-        if (!IsComment(pText + nStart, line.nEnd - nStart) &&
-            !TallyLine(pText + nStart, line.nEnd - nStart, nLine, bNameLine, tally, error)) {
+    // Every line ends at a line end but the last, which may be empty: after a final line end,
+    // or of an empty text.
+    for (std::size_t nLine = 1;; ++nLine) {
+        std::size_t nEnd = 0;
+        if (IsComment(pText + nStart, nLength - nStart)) {
+            nEnd = LineEnd(pText, nStart, nLength);
+        } else if (!TallyLine(pText, nStart, nLength, nLine, bNameLine, tally, nEnd, error)) {
             return 0;
         }
-        nStart = line.nNext;
+        if (nEnd == nLength) {
+            break;
+        }
+        nStart = NextLine(pText, nEnd, nLength);
     }
     if (!JudgeShape(tally, error)) {
         return 0;
@@ -269,8 +322,7 @@ std::size_t CharacterLength(const char* pchText, std::size_t nLeft) {
 }
 
 int IsDroppedCharacter(char ch) {
-    const unsigned char uch = static_cast<unsigned char>(ch);
-    return IsWhiteSpace(uch) || IsLayout(uch) ? 1 : 0;
+    return IsDropped(static_cast<unsigned char>(ch)) ? 1 : 0;
 }
 
 int IsCommentLine(const char* pchLine, std::size_t nLength) {
@@ -282,11 +334,10 @@ std::size_t CountKeptCharacters(const char* pchLine, std::size_t nLength) {
     if (IsComment(pLine, nLength)) {
         return 0;
     }
-    std::size_t nKept = 0;
-    for (std::size_t i = 0; i < nLength; ++i) {
-        if (!IsWhiteSpace(pLine[i]) && !IsLayout(pLine[i])) {
-            ++nKept;
-        }
-    }
-    return nKept;
+    return static_cast<std::size_t>(std::count_if(pLine, pLine + nLength, IsKept));
+}
+
+int HoldsKeptCharacter(const char* pchLine, std::size_t nLength) {
+    const unsigned char* pLine = reinterpret_cast<const unsigned char*>(pchLine);
+    return !IsComment(pLine, nLength) && std::any_of(pLine, pLine + nLength, IsKept) ? 1 : 0;
 }

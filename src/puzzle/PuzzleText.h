@@ -78,3 +78,6 @@ int IsCommentLine(const char* pchLine, std::size_t nLength);
 // and its bad symbols alike, or 0 for a comment and for a line of white space and layout alone.
 // A reader of many puzzles, one a line, skips the lines of 0 as the reader of one text does.
 std::size_t CountKeptCharacters(const char* pchLine, std::size_t nLength);
+// 1 when CountKeptCharacters would not be 0: told by the first kept character, without counting
+// the rest.
+int HoldsKeptCharacter(const char* pchLine, std::size_t nLength);

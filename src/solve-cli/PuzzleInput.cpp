@@ -8,7 +8,8 @@ namespace solve {
 namespace {
 
 void Refuse(const std::string& strSource, const std::string& strFault, const PuzzleSink& sink) {
-    sink(CPuzzleIn{strSource, false, Grid{}, strFault, std::string()});
+    CPuzzleIn puzzle{strSource, false, Grid{}, strFault, std::string()};
+    sink(puzzle);
 }
 
 // A stream is one puzzle only when the whole of it reads as one, so its lines are held until
@@ -117,10 +118,12 @@ void ReadArgument(const std::string& strArgument, int nArgument, std::FILE* pIn,
     }
     const cli_common::CArgument argument = cli_common::TakeArgument(strArgument);
     switch (argument.nKind) {
-    case cli_common::ArgumentKind::Text:
-        sink(CPuzzleIn{"arg " + std::to_string(nArgument), true, argument.grid, std::string(),
-                       std::string()});
+    case cli_common::ArgumentKind::Text: {
+        CPuzzleIn puzzle{"arg " + std::to_string(nArgument), true, argument.grid, std::string(),
+                         std::string()};
+        sink(puzzle);
         break;
+    }
     case cli_common::ArgumentKind::NotFound:
         Refuse("arg " + std::to_string(nArgument), argument.strFault, sink);
         break;

@@ -24,7 +24,9 @@ struct CPuzzleIn {
 // already read or refused as it is.
 void ReadPuzzle(CPuzzleIn& puzzle);
 
-using PuzzleSink = std::function<void(const CPuzzleIn&)>;
+// Takes each puzzle as it is read; it may read the puzzle's symbols in place (ReadPuzzle), as
+// the one that is handed on is the reader's to fill again.
+using PuzzleSink = std::function<void(CPuzzleIn&)>;
 
 // Reads the nArgument-th PUZZLE (from 1): "-" is standard input, pIn; a puzzle text is a
 // puzzle; anything else is the path of a file, which must be a regular one.

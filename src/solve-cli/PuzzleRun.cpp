@@ -28,9 +28,13 @@ CPuzzleRunner::CPuzzleRunner(const CSolveOptions& options, CProgress& progress, 
       m_nRunning(progress.aRunning[nThread]),
       m_pSearch(MakeSearch(options.nEngine)) {}
 
-CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
-    CRunResult result;
+const CRunResult& CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
+    CRunResult& result = m_result;
+    result.nEnd = RunEnd::Bad;
+    result.nSteps = 0;
     result.grid = puzzle;
+    result.strOutcome.clear();
+    result.counts = CRunCounts();
     // A puzzle text holds digits and empty cells alone, so the window's reading of the cells
     // would pass; its check for a repeated digit is the one that can refuse the puzzle.
     EntryError error{};
@@ -59,7 +63,9 @@ CRunResult CPuzzleRunner::Run(const Grid& puzzle, const StepSink& onStep) {
         result.nEnd = RunEnd::Interrupted;
     } else if (pszOutcome == nullptr) {
         result.nEnd = RunEnd::CutShort;
-        result.strOutcome = "Cut short after " + std::to_string(result.nSteps) + " steps";
+        result.strOutcome.assign("Cut short after ")
+            .append(std::to_string(result.nSteps))
+            .append(" steps");
     } else {
         result.nEnd =
             std::strcmp(pszOutcome, OUTCOME_SOLVED) == 0 ? RunEnd::Solved : RunEnd::NoSolution;

@@ -41,8 +41,9 @@ public:
                   CSplitHelpers* pHelpers = nullptr);
 
     // Checks the puzzle as the window does before its first step, then runs it; onStep, when
-    // set, sees every step.
-    CRunResult Run(const Grid& puzzle, const StepSink& onStep);
+    // set, sees every step. The result is the runner's own, whose memory serves every puzzle:
+    // it holds until the next run.
+    const CRunResult& Run(const Grid& puzzle, const StepSink& onStep);
 
 private:
     // Steps the run; true when it went on long enough to be split, and so ended in end.
@@ -55,6 +56,7 @@ private:
     CProgress& m_progress;
     std::atomic<std::int64_t>& m_nRunning;
     std::unique_ptr<CSearch> m_pSearch; // built once for the whole batch
+    CRunResult m_result;
 };
 
 } // namespace solve

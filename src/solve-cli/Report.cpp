@@ -1,55 +1,100 @@
 #include "solve-cli/Report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace solve {
 
-std::string GridSymbols(const Grid& grid) {
-    std::string strSymbols(GRID_CELLS, '.');
+namespace {
+
+// GridSymbols, appended to strOut.
+void AppendGridSymbols(const Grid& grid, std::string& strOut) {
+    const std::size_t nStart = strOut.size();
+    strOut.resize(nStart + GRID_CELLS);
+    char* pchOut = &strOut[nStart];
     for (int k = 0; k < GRID_CELLS; ++k) {
-        if (grid[k] != 0) {
-            strSymbols[k] = static_cast<char>('0' + grid[k]);
-        }
+        pchOut[k] = grid[k] != 0 ? static_cast<char>('0' + grid[k]) : '.';
     }
+}
+
+} // namespace
+
+std::string GridSymbols(const Grid& grid) {
+    std::string strSymbols;
+    AppendGridSymbols(grid, strSymbols);
     return strSymbols;
 }
 
 namespace {
 
-// A field of the tab-separated text on one line and in one field, however its name was typed:
-// a tab, line feed, carriage return or backslash as "\t", "\n", "\r" or "\\". Appended, and
-// looked through by a plain loop: find_first_of calls memchr once a character, which costs a
-// batch of short searches more than its searching.
-void AppendEscaped(const std::string& strField, std::string& strEscaped) {
-    const bool bPlain = std::none_of(strField.begin(), strField.end(), [](char ch) {
-        return ch == '\t' || ch == '\n' || ch == '\r' || ch == '\\';
-    });
-    if (bPlain) {
-        strEscaped += strField;
-        return;
+// What each character of a field needs, looked up rather than compared: in the tab-separated
+// text, the letter of its backslash escape ('\0' for none), which keeps a field on one line
+// and in one field however its name was typed; in CSV, whether the field holding it is quoted.
+struct CFieldTable {
+    char achEscape[256];
+    bool abQuoted[256];
+};
+
+constexpr CFieldTable MakeFieldTable() {
+    CFieldTable table{};
+    table.achEscape[static_cast<unsigned char>('\t')] = 't';
+    table.achEscape[static_cast<unsigned char>('\n')] = 'n';
+    table.achEscape[static_cast<unsigned char>('\r')] = 'r';
+    table.achEscape[static_cast<unsigned char>('\\')] = '\\';
+    for (const char ch : {',', '"', '\r', '\n'}) {
+        table.abQuoted[static_cast<unsigned char>(ch)] = true;
     }
-    for (const char ch : strField) {
-        switch (ch) {
-        case '\t':
-            strEscaped += "\\t";
-            break;
-        case '\n':
-            strEscaped += "\\n";
-            break;
-        case '\r':
-            strEscaped += "\\r";
-            break;
-        case '\\':
-            strEscaped += "\\\\";
-            break;
-        default:
-            strEscaped += ch;
+    return table;
+}
+
+constexpr CFieldTable FIELD_TABLE = MakeFieldTable();
+
+char EscapeOf(char ch) {
+    return FIELD_TABLE.achEscape[static_cast<unsigned char>(ch)];
+}
+
+bool IsQuoted(char ch) {
+    return FIELD_TABLE.abQuoted[static_cast<unsigned char>(ch)];
+}
+
+// The field, escaped for the tab-separated text: what comes before the first escape is
+// appended whole, as a field mostly has none.
+void AppendEscaped(const std::string& strField, std::string& strOut) {
+    const auto itFirst = std::find_if(strField.begin(), strField.end(),
+                                      [](char ch) { return EscapeOf(ch) != '\0'; });
+    strOut.append(strField.begin(), itFirst);
+    for (auto it = itFirst; it != strField.end(); ++it) {
+        const char chEscape = EscapeOf(*it);
+        if (chEscape == '\0') {
+            strOut += *it;
+        } else {
+            strOut += '\\';
+            strOut += chEscape;
         }
     }
 }
 
-// One line's fields, joined as the format says, into strLine (emptied first).
+// The field for CSV: quoted, its quotes doubled, when it holds a separator, a quote or a line
+// end.
+void AppendQuoted(const std::string& strField, std::string& strOut) {
+    if (std::none_of(strField.begin(), strField.end(), IsQuoted)) {
+        strOut += strField;
+        return;
+    }
+    strOut += '"';
+    for (const char ch : strField) {
+        strOut += ch;
+        if (ch == '"') {
+            strOut += '"';
+        }
+    }
+    strOut += '"';
+}
+
+// One line's fields, joined as the format says, into strLine (emptied first). Numbers and grids
+// are appended as they are: neither format escapes a digit or a '.', and neither is ever empty.
 class CLine {
 public:
     CLine(Format nFormat, std::string& strLine) : m_nFormat(nFormat), m_strLine(strLine) {
@@ -57,40 +102,46 @@ public:
     }
 
     void Field(const std::string& strField);
-    void Field(std::int64_t nValue) { Field(std::to_string(nValue)); }
+    void Number(std::int64_t nValue);
+    void Symbols(const Grid& grid) {
+        Separate();
+        AppendGridSymbols(grid, m_strLine);
+    }
+    // A number already written as text, such as a time.
+    void Plain(const char* pszPlain) {
+        Separate();
+        m_strLine += pszPlain;
+    }
     void End() { m_strLine += '\n'; }
 
 private:
+    void Separate() {
+        if (m_nFields++ > 0) {
+            m_strLine += m_nFormat == Format::Csv ? ',' : '\t';
+        }
+    }
+
     Format m_nFormat;
     std::string& m_strLine;
     int m_nFields = 0; // on m_strLine so far
 };
 
 void CLine::Field(const std::string& strField) {
-    const bool bCsv = m_nFormat == Format::Csv;
-    if (m_nFields++ > 0) {
-        m_strLine += bCsv ? ',' : '\t';
+    Separate();
+    if (m_nFormat == Format::Csv) {
+        AppendQuoted(strField, m_strLine);
+    } else if (strField.empty()) {
+        m_strLine += '-';
+    } else {
+        AppendEscaped(strField, m_strLine);
     }
-    if (!bCsv) {
-        if (strField.empty()) {
-            m_strLine += '-';
-        } else {
-            AppendEscaped(strField, m_strLine);
-        }
-        return;
-    }
-    if (strField.find_first_of(",\"\r\n") == std::string::npos) {
-        m_strLine += strField;
-        return;
-    }
-    m_strLine += '"';
-    for (const char ch : strField) {
-        m_strLine += ch;
-        if (ch == '"') {
-            m_strLine += '"';
-        }
-    }
-    m_strLine += '"';
+}
+
+void CLine::Number(std::int64_t nValue) {
+    Separate();
+    char achDigits[24];
+    const std::to_chars_result written = std::to_chars(achDigits, std::end(achDigits), nValue);
+    m_strLine.append(achDigits, written.ptr);
 }
 
 } // namespace
@@ -132,18 +183,22 @@ void CReport::ResultLine(const std::string& strSource, const CRunResult& result,
     }
     CLine line(m_nFormat, strLine);
     line.Field(strSource);
-    line.Field(result.nSteps);
+    line.Number(result.nSteps);
     if (m_bSummary) {
         const CRunCounts& counts = result.counts;
-        line.Field(counts.nPlacements);
-        line.Field(counts.nDeadEnds);
-        line.Field(counts.nEmptied);
-        line.Field(counts.nDeepest);
+        line.Number(counts.nPlacements);
+        line.Number(counts.nDeadEnds);
+        line.Number(counts.nEmptied);
+        line.Number(counts.nDeepest);
         char szTime[32];
         std::snprintf(szTime, sizeof szTime, "%.1f", counts.dMicroseconds);
-        line.Field(szTime);
+        line.Plain(szTime);
     }
-    line.Field(bHasGrid ? GridSymbols(result.grid) : std::string());
+    if (bHasGrid) {
+        line.Symbols(result.grid);
+    } else {
+        line.Field(std::string());
+    }
     line.Field(result.strOutcome);
     line.End();
 }
@@ -153,15 +208,15 @@ void CReport::Step(const std::string& strSource, std::int64_t nStep, const CTrac
     const bool bCell = step.change != TraceChange::Nothing && step.change != TraceChange::Solved;
     CLine line(m_nFormat, m_strLine);
     line.Field(strSource);
-    line.Field(nStep);
+    line.Number(nStep);
     line.Field(TraceChangeName(step.change));
     line.Field(bCell ? std::to_string(step.nRow) : std::string());
     line.Field(bCell ? std::to_string(step.nColumn) : std::string());
     line.Field(bCell ? std::to_string(step.nValue) : std::string());
-    line.Field(step.nProgress);
-    line.Field(step.nDepth);
+    line.Number(step.nProgress);
+    line.Number(step.nDepth);
     if (m_bGrids) {
-        line.Field(GridSymbols(shown));
+        line.Symbols(shown);
     }
     line.End();
     m_out.Write(m_strLine);

@@ -25,29 +25,33 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
         progress.nDone.fetch_add(1);
         nWorst = std::max(nWorst, nEnd);
     };
-    const auto run = [&](const CPuzzleIn& puzzle, CPuzzleRunner& runner) {
-        CRunResult result;
-        if (IsInterrupted()) {
-            result.nEnd = RunEnd::Interrupted;
-        } else if (!puzzle.bRead) {
-            result.strOutcome = puzzle.strFault;
-        } else if (!options.bTrace) {
-            result = runner.Run(puzzle.grid, StepSink());
-        } else {
-            result = runner.Run(puzzle.grid,
-                                [&](std::int64_t nStep, const CTraceStep& step, const Grid& shown) {
-                                    const CSignOfLife::CLineGuard guard(sign);
-                                    report.Step(puzzle.strSource, nStep, step, shown);
-                                });
+    const auto run = [&](const CPuzzleIn& puzzle, CPuzzleRunner& runner) -> const CRunResult& {
+        if (!options.bTrace) {
+            return runner.Run(puzzle.grid, StepSink());
         }
-        return result;
+        return runner.Run(puzzle.grid,
+                          [&](std::int64_t nStep, const CTraceStep& step, const Grid& shown) {
+                              const CSignOfLife::CLineGuard guard(sign);
+                              report.Step(puzzle.strSource, nStep, step, shown);
+                          });
     };
     // All that each puzzle needs but the writing is done here, on the thread that solves it.
     const SolveOne solve = [&](CPuzzleIn& puzzle, CPuzzleRunner& runner, std::string& strLine) {
         ReadPuzzle(puzzle);
-        const CRunResult result = run(puzzle, runner);
-        report.ResultLine(puzzle.strSource, result, puzzle.bRead, strLine);
-        return result.nEnd;
+        const bool bInterrupted = IsInterrupted();
+        if (!bInterrupted && puzzle.bRead) {
+            const CRunResult& result = run(puzzle, runner);
+            report.ResultLine(puzzle.strSource, result, true, strLine);
+            return result.nEnd;
+        }
+        CRunResult unrun;
+        if (bInterrupted) {
+            unrun.nEnd = RunEnd::Interrupted;
+        } else {
+            unrun.strOutcome = puzzle.strFault;
+        }
+        report.ResultLine(puzzle.strSource, unrun, puzzle.bRead, strLine);
+        return unrun.nEnd;
     };
     // A trace is printed as its steps are taken: one puzzle at a time.
     const int nJobs = options.bTrace ? 1 : JobsFor(options);
@@ -58,9 +62,8 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
     } else {
         pPool = std::make_unique<CBatchPool>(options, progress, nJobs, solve, print);
     }
-    CPuzzleIn one;
     std::string strLine;
-    const PuzzleSink take = [&](const CPuzzleIn& puzzle) {
+    const PuzzleSink take = [&](CPuzzleIn& puzzle) {
         if (IsInterrupted()) {
             return;
         }
@@ -69,8 +72,7 @@ RunEnd SolveAll(const CSolveOptions& options, std::FILE* pIn, COutput& out, std:
             pPool->Add(puzzle);
             return;
         }
-        one = puzzle;
-        const RunEnd nEnd = solve(one, *pRunner, strLine);
+        const RunEnd nEnd = solve(puzzle, *pRunner, strLine);
         if (nEnd != RunEnd::Interrupted) {
             print(nEnd, strLine);
         }

@@ -224,6 +224,7 @@ class KeptCharacters : public testing::TestWithParam<KeptCase> {};
 TEST_P(KeptCharacters, CountsWhatTheReaderKeeps) {
     const KeptCase& c = GetParam();
     EXPECT_EQ(CountKeptCharacters(c.strLine.data(), c.strLine.size()), c.nKept);
+    EXPECT_EQ(HoldsKeptCharacter(c.strLine.data(), c.strLine.size()), c.nKept > 0 ? 1 : 0);
 }
 
 // clang-format off

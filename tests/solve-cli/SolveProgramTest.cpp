@@ -288,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"FILE:1\t0\t-\tBad symbol '\u00E9' (U+00E9) at column 1: " + CELL_RULE,
                   "FILE:2\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
                   "FILE:3\t0\t-\tMore than 4096 characters: too long for a puzzle", "FILE:4" + EASY_SOLVED}},
+        // At the cut itself, a line of no more bytes than the cut's characters is whole, and
+        // one of more bytes is counted by its characters.
+        FileCase{"LinesAtTheCut",
+                 Repeated(" ", 4095) + "1\n" + Repeated(" ", 4096) + "1\n" + Repeated(" ", 4094) + "\u00E91\n" + Repeated(" ", 4095) + "\u00E91",
+                 {"FILE:1\t0\t-\t81 cell symbols needed, 1 found (" + CELL_RULE + ")",
+                  "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle",
+                  "FILE:3\t0\t-\tBad symbol '\u00E9' (U+00E9) at column 4095: " + CELL_RULE,
+                  "FILE:4\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
         FileCase{"Utf16LongLinesCountCharacters", "\xFF\xFE" + Repeated("\xAC\x20", 4096) + std::string("\n\0", 2) + Repeated("\xAC\x20", 4096) + std::string("1\0", 2),
                  {"FILE:1\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
                   "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
@@ -521,6 +529,20 @@ TEST_P(Summary, CountsTheRunsSteps) {
     EXPECT_GE(std::stod(fields[6]), 0.0);
 }
 
+// A thread's runner serves each of its puzzles in turn: a refused one counts nothing, whatever the
+// run before it counted.
+TEST(SolveProgram, SummaryCountsEachPuzzleAlone) {
+    const CSolveRun run = RunSolveWith(
+        {"--summary", "--jobs", "1", Line("hard-17"), Line("repeat-in-row"), Line("dead-cell")});
+    ASSERT_EQ(run.lines.size(), 3u);
+    const std::vector<std::string> refused = Fields(run.lines[1]);
+    ASSERT_EQ(refused.size(), 9u) << run.lines[1];
+    EXPECT_EQ(refused[1] + " " + refused[2] + " " + refused[3] + " " + refused[4] + " " +
+                  refused[5] + " " + refused[6],
+              "0 0 0 0 0 0.0");
+    EXPECT_EQ(Fields(run.lines[2])[1], "1");
+}
+
 // hard-17: 9607 steps, of them 4771 fall-backs (dead ends and digits taken back).
 INSTANTIATE_TEST_SUITE_P(Puzzles, Summary,
                          testing::Values(SummaryCase{"worked-example", "44 41 1 1 39"},
@@ -537,6 +559,21 @@ TEST(SolveProgram, CsvQuotesAFieldWithACommaOrAQuote) {
         "arg 1,0,,\"no such file, and not a puzzle text: Bad symbol '\"\"' at line 1, column 2: " +
             CELL_RULE + "\"",
         "arg 2,52," + Line("easy-solution") + "," + SOLVED};
+    EXPECT_EQ(run.lines, expected);
+}
+
+// Each character that quotes a field does so alone.
+TEST(SolveProgram, CsvQuotesAFieldWithACommaOrALineEndAlone) {
+    const CTempFile comma(Line("easy"), "a,b");
+    const CTempFile feed(Line("easy"), "c\nd");
+    const CTempFile ret(Line("easy"), "e\rf");
+    const CSolveRun run = RunSolveWith({"--format", "csv", comma.Path(), feed.Path(), ret.Path()});
+    const std::string strSolved = ",52," + Line("easy-solution") + "," + SOLVED;
+    const std::string strDir = testing::TempDir();
+    // The quoted line feed ends a line of the output as read here.
+    const Lines expected = {"source,steps,grid,outcome", "\"" + strDir + "a,b\"" + strSolved,
+                            "\"" + strDir + "c", "d\"" + strSolved,
+                            "\"" + strDir + "e\rf\"" + strSolved};
     EXPECT_EQ(run.lines, expected);
 }
 
