@@ -2,20 +2,7 @@
 
 #include "engine/SteppingSearch.h"
 
-// The hot loop's helpers, each a few board operations: a call would cost as much as their work.
-#define ALWAYS_INLINE inline __attribute__((always_inline))
-
 namespace {
-
-inline bool Any(const CCells& a) {
-    return (a[0] | a[1]) != 0;
-}
-// The first cell of a set that holds one. Selects, not a branch: which word holds it is no
-// more predictable than the search.
-inline int Lowest(const CCells& a) {
-    const bool bLo = a[0] != 0;
-    return __builtin_ctzll(bLo ? a[0] : a[1]) + (bLo ? 0 : 64);
-}
 
 // Each cell alone and the cells that share a row, a column or a Macro Cell with it, worked
 // out once.
@@ -43,24 +30,6 @@ struct CTables {
 
 const CTables TABLES;
 
-// The counts of the cells go down by one: a cell of count i + 1 is no longer above i. Each
-// board changes on its own, where counts in bits would ripple a borrow from bit to bit, and the
-// next step waits for it.
-ALWAYS_INLINE void Lower(CCells (&above)[GRID_SIDE], const CCells& cells) {
-    for (int i = 0; i < GRID_SIDE - 1; ++i) {
-        above[i] &= ~(cells & ~above[i + 1]);
-    }
-    above[GRID_SIDE - 1] &= ~cells;
-}
-
-// The counts of the cells go up by one: a cell of count i is now above i.
-ALWAYS_INLINE void Raise(CCells (&above)[GRID_SIDE], const CCells& cells) {
-    for (int i = GRID_SIDE - 1; i > 0; --i) {
-        above[i] |= cells & above[i - 1];
-    }
-    above[0] |= cells;
-}
-
 } // namespace
 
 CFastSearch::CFastSearch()
@@ -84,18 +53,18 @@ void CFastSearch::Start(const Grid& puzzle) {
     // adds its peers to slot 0, which no value reads): where the givens lie is no more
     // predictable than a search.
     CCells seen[GRID_SIDE + 1] = {};
-    CCells empty = {0, 0};
+    CCells empty = {};
     for (int k = 0; k < GRID_CELLS; ++k) {
         const std::int32_t nValue = puzzle[k];
         seen[nValue] |= TABLES.aPeers[k];
         const std::uint64_t nEmpty = 0 - static_cast<std::uint64_t>(nValue == 0);
-        empty |= TABLES.aBits[k] & nEmpty;
+        empty |= TABLES.aBits[k] & CCells{nEmpty, nEmpty};
     }
     m_nFilled = GRID_CELLS - __builtin_popcountll(empty[0]) - __builtin_popcountll(empty[1]);
     m_boards = CBoards{empty, {}};
     for (int v = 0; v < GRID_SIDE; ++v) {
         m_open[v] = empty & ~seen[v + 1];
-        Raise(m_boards.above, m_open[v]);
+        Raise(m_boards.counts, m_open[v]);
     }
     m_nDepth = 0;
     m_pszOutcome = nullptr;
@@ -158,24 +127,24 @@ int CFastSearch::TakeArrival() {
 
 // The value goes into the empty cell k: it is no longer open in the cells of lowered (its
 // neighbours where it was), whose counts go down by one.
-ALWAYS_INLINE void CFastSearch::Apply(CBoards& boards, int k, std::int32_t nValue,
-                                      const CCells& lowered) {
+FAST_SEARCH_INLINE void CFastSearch::Apply(CBoards& boards, int k, std::int32_t nValue,
+                                           const CCells& lowered) {
     m_open[nValue - 1] ^= lowered;
-    Lower(boards.above, lowered);
+    Lower(boards.counts, lowered);
     boards.empty ^= TABLES.aBits[k];
 }
 
-ALWAYS_INLINE void CFastSearch::Undo(CBoards& boards, int k, std::int32_t nValue,
-                                     const CCells& lowered) {
+FAST_SEARCH_INLINE void CFastSearch::Undo(CBoards& boards, int k, std::int32_t nValue,
+                                          const CCells& lowered) {
     m_open[nValue - 1] |= lowered;
-    Raise(boards.above, lowered);
+    Raise(boards.counts, lowered);
     boards.empty |= TABLES.aBits[k];
 }
 
 // The values open in the empty cell k, bit v - 1 for value v: read off the boards, which are
 // already at hand, rather than kept for each row, column and Macro Cell as well, which each
 // placement and fall-back would write just before the next step reads them.
-ALWAYS_INLINE std::uint32_t CFastSearch::OpenValues(int k) const {
+FAST_SEARCH_INLINE std::uint32_t CFastSearch::OpenValues(int k) const {
     const int nWord = k >> 6;
     const int nShift = k & 63;
     std::uint32_t nValues = 0;
@@ -186,23 +155,13 @@ ALWAYS_INLINE std::uint32_t CFastSearch::OpenValues(int k) const {
 }
 
 // The window's scan picks the first empty cell whose count of open values is strictly below
-// every count before it, and ends at a cell without any: the first cell of the lowest count,
-// the first count that some empty cell is not above.
-ALWAYS_INLINE void CFastSearch::Analyse(const CBoards& boards, CLevel& level) const {
+// every count before it, and ends at a cell without any: the first cell of the lowest count.
+FAST_SEARCH_INLINE void CFastSearch::Analyse(const CBoards& boards, CLevel& level) const {
     level.nTask = -1;
     level.bStop = false;
     level.bFull = !Any(boards.empty);
-    // Where every empty cell is above eight, each has nine.
-    CCells lowest = boards.empty;
     std::uint32_t nLowest = 0;
-    while (nLowest < GRID_SIDE) {
-        const CCells notAbove = boards.empty & ~boards.above[nLowest];
-        if (Any(notAbove)) {
-            lowest = notAbove;
-            break;
-        }
-        ++nLowest;
-    }
+    const CCells lowest = LowestCount(boards.counts, boards.empty, nLowest);
     if (level.bFull || nLowest == 0) {
         level.nCell = level.bFull ? 0 : Lowest(lowest);
         level.nCandidates = 0;

@@ -4,9 +4,9 @@
 // cells after every step and the same outcome.
 //
 // Where the window's levels each hold a grid and rescan it, this keeps a bit board a value of
-// the empty cells where the value is still open, and the empty cells' counts of open values as
-// nine boards, one for each count of the cells above it, lowered for every neighbour of a
-// placement at once: the branch cell comes from a few board tests. A level is no more than its
+// the empty cells where the value is still open, and the empty cells' counts of open values in
+// boards too (fast-search/Cells.h), lowered for every neighbour of a placement at once: the
+// branch cell comes from a few board tests. A level is no more than its
 // branch cell, the candidates it has left and what its placement changed. A child that is a dead
 // end or that fills the grid is counted as its steps without going into it; one stepped alone, for
 // a trace or at the last steps of a bound, is gone into as the window does.
@@ -14,13 +14,9 @@
 
 #include "engine/Grid.h"
 #include "engine/StepTrace.h"
+#include "fast-search/Cells.h"
 
 #include <cstdint>
-
-// A set of cells, bit k for cell k: cells 0 to 63 in word 0, 64 to 80 in word 1. Two words
-// rather than one wider integer, which 32-bit Windows does not have, and as a vector, so that
-// the compiler works on both at once where the machine can (SSE2) and word by word where not.
-typedef std::uint64_t CCells __attribute__((vector_size(16)));
 
 // The untried rest of one level of a run, handed to another run: the cells as they were when
 // the level began, the level, and the candidates of its branch cell left to try.
@@ -84,7 +80,7 @@ private:
     // registers while it runs.
     struct CBoards {
         CCells empty;
-        CCells above[GRID_SIDE]; // above[i]: the empty cells with more than i open values
+        CCounts counts;
     };
 
     template <bool TRACE> std::int64_t Run(std::int64_t nMax, CTraceStep& step);
