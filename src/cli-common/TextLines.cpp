@@ -45,6 +45,16 @@ std::size_t LineEndIn(const char* pchText, std::size_t nSize) {
     return pchReturn == nullptr ? nFeed : pchReturn - pchText;
 }
 
+// The first of the nSize bytes at pchText that the rules of a puzzle text do not drop, or '\0'.
+char FirstKept(const char* pchText, std::size_t nSize) {
+    for (std::size_t i = 0; i < nSize; ++i) {
+        if (!IsDroppedCharacter(pchText[i])) {
+            return pchText[i];
+        }
+    }
+    return '\0';
+}
+
 std::string Hex(unsigned long nValue, int nDigits) {
     char szHex[16];
     std::snprintf(szHex, sizeof szHex, "0x%0*lX", nDigits, nValue);
@@ -151,31 +161,32 @@ int CTextLines::GetUnit() {
     return m_nCoding == Coding::Utf16Little ? nFirst | (nSecond << 8) : (nFirst << 8) | nSecond;
 }
 
+void CTextLines::NoteCut(const char* pchBytes, std::size_t nBytes) {
+    if (m_chFirstCutKept == '\0') {
+        m_chFirstCutKept = FirstKept(pchBytes, nBytes);
+    }
+}
+
 void CTextLines::Append(const char* pchBytes, std::size_t nBytes, CTextLine& line) {
     if (++m_nCharacters <= MAX_LINE) {
         line.strText.append(pchBytes, nBytes);
-    } else if (m_chFirstCutKept == '\0' && !IsDroppedCharacter(pchBytes[0])) {
-        m_chFirstCutKept = pchBytes[0];
+    } else {
+        NoteCut(pchBytes, 1);
     }
 }
 
 void CTextLines::TakeUtf8Bytes(char chFirst, CTextLine& line) {
     if (line.strText.size() < UTF8_KEPT) {
         line.strText += chFirst;
-    } else if (m_chFirstCutKept == '\0' && !IsDroppedCharacter(chFirst)) {
-        m_chFirstCutKept = chFirst;
+    } else {
+        NoteCut(&chFirst, 1);
     }
     const char* pchStart = m_achBuffer + m_nPos;
     const std::size_t nBytes = LineEndIn(pchStart, m_nEnd - m_nPos);
     const std::size_t nSize = line.strText.size();
     const std::size_t nKept = nSize >= UTF8_KEPT ? 0 : std::min(nBytes, UTF8_KEPT - nSize);
     line.strText.append(pchStart, nKept);
-    for (std::size_t i = nKept; i < nBytes && m_chFirstCutKept == '\0'; ++i) {
-        if (!IsDroppedCharacter(pchStart[i])) {
-            m_chFirstCutKept = pchStart[i];
-        }
-    }
-    m_nCharacters += nBytes + 1;
+    NoteCut(pchStart + nKept, nBytes - nKept);
     m_nPos += nBytes;
     m_nBytesRead += nBytes;
 }
@@ -192,12 +203,7 @@ void CTextLines::CutUtf8(CTextLine& line) {
         nCut += CharacterLength(pchText + nCut, nSize - nCut);
     }
     // What stands past the cut in the bytes kept comes before what was not kept.
-    char chFirstCutKept = '\0';
-    for (std::size_t i = nCut; i < nSize && chFirstCutKept == '\0'; ++i) {
-        if (!IsDroppedCharacter(pchText[i])) {
-            chFirstCutKept = pchText[i];
-        }
-    }
+    const char chFirstCutKept = FirstKept(pchText + nCut, nSize - nCut);
     if (chFirstCutKept != '\0') {
         m_chFirstCutKept = chFirstCutKept;
     }

@@ -72,6 +72,8 @@ private:
     // The bytes kept of a UTF-8 line cut at MAX_LINE characters, noting the first kept
     // character past the cut.
     void CutUtf8(CTextLine& line);
+    // Notes the first kept one of bytes cut off the line, unless one was noted before.
+    void NoteCut(const char* pchBytes, std::size_t nBytes);
     void SetFault(CTextLine& line, const std::string& strWhat, const char* pszReason,
                   bool bAtCharacter);
     void Finish(CTextLine& line);
@@ -86,8 +88,9 @@ private:
     std::size_t m_nLine;
     Coding m_nCoding;
     int m_nPushed; // a code unit taken back, or END for none
-    // The line being read: its characters so far (in UTF-8, its bytes), and past the cut the
-    // first one that is not dropped by the rules of a puzzle text ('\0' for none).
+    // The line being read: its characters so far (of UTF-16: Finish cuts a UTF-8 line), and
+    // past the cut the first one that is not dropped by the rules of a puzzle text ('\0' for
+    // none).
     std::size_t m_nCharacters;
     char m_chFirstCutKept;
 };

@@ -6,10 +6,10 @@
 // Where the window's levels each hold a grid and rescan it, this keeps a bit board a value of
 // the empty cells where the value is still open, and the empty cells' counts of open values in
 // boards too (fast-search/Cells.h), lowered for every neighbour of a placement at once: the
-// branch cell comes from a few board tests. A level is no more than its
-// branch cell, the candidates it has left and what its placement changed. A child that is a dead
-// end or that fills the grid is counted as its steps without going into it; one stepped alone, for
-// a trace or at the last steps of a bound, is gone into as the window does.
+// branch cell comes from a few board tests. A level is no more than its branch cell, the
+// candidates it has left and what its placement changed. A child that is a dead end or that
+// fills the grid is counted as its steps without going into it; one stepped alone, for a trace
+// or at the last steps of a bound, is gone into as the window does.
 #pragma once
 
 #include "engine/Grid.h"

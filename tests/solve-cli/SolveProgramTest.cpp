@@ -299,6 +299,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Utf16LongLinesCountCharacters", "\xFF\xFE" + Repeated("\xAC\x20", 4096) + std::string("\n\0", 2) + Repeated("\xAC\x20", 4096) + std::string("1\0", 2),
                  {"FILE:1\t0\t-\tBad symbol '\u20AC' (U+20AC) at column 1: " + CELL_RULE,
                   "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
+        // A comment is told by its first kept character, wherever the cut falls.
+        FileCase{"CommentPastTheCut", Repeated(" ", 4096) + "#x\n" + Line("easy"), {"FILE" + EASY_SOLVED}},
+        FileCase{"Utf16CommentPastTheCut", Utf16(Repeated(" ", 4096) + "#x\n" + Line("easy"), true), {"FILE" + EASY_SOLVED}},
         FileCase{"Utf16WithALoneSurrogateInAComment", Utf16("#", true) + Utf16WithLoneSurrogate(" \n" + Line("easy"), 0).substr(2),
                  {"FILE" + EASY_SOLVED}}));
 // clang-format on
