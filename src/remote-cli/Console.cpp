@@ -61,8 +61,15 @@ bool WriteTo(HANDLE hOut, const std::string& strText) {
                           });
     }
     std::string strBytes;
-    for (const char ch : strText) {
-        strBytes += ch == '\n' && !IsLfOnly() ? std::string("\r\n") : std::string(1, ch);
+    if (IsLfOnly()) {
+        strBytes = strText;
+    } else {
+        for (const char ch : strText) {
+            if (ch == '\n') {
+                strBytes += '\r';
+            }
+            strBytes += ch;
+        }
     }
     return WriteWhole(strBytes, [hOut](const char* p, DWORD n, DWORD& dwWritten) {
         return ::WriteFile(hOut, p, n, &dwWritten, nullptr) != FALSE;

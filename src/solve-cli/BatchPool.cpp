@@ -1,5 +1,7 @@
 #include "solve-cli/BatchPool.h"
 
+#include "solve-cli/Interrupt.h"
+
 #include <algorithm>
 #include <chrono>
 

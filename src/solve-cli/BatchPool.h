@@ -7,6 +7,7 @@
 
 #include "solve-cli/PuzzleInput.h"
 #include "solve-cli/PuzzleRun.h"
+#include "solve-cli/SplitSearch.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -82,7 +83,7 @@ private:
     bool m_bEnded = false;               // no puzzle follows (under the lock)
     int m_nSolving = 0;                  // threads with puzzles, which may split (under the lock)
     std::vector<CSplitSearch*> m_splits; // open split searches (under the lock)
-    std::atomic<bool> m_bStopped{false}; // Ctrl+C: nothing more is printed
+    std::atomic<bool> m_bStopped{false}; // a stop: nothing more is printed
     // Who waits, so that a thread is woken only when it has something to do: a wake-up costs
     // more than an easy puzzle's search.
     std::atomic<int> m_nIdle{0};

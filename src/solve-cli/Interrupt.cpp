@@ -91,10 +91,6 @@ void CatchInterrupt() {
 #ifdef _WIN32
 CStopsHeldBack::CStopsHeldBack() = default;
 CStopsHeldBack::~CStopsHeldBack() = default;
-
-std::thread ThreadWithoutInterrupt(std::function<void()> run) {
-    return std::thread(std::move(run));
-}
 #else
 CStopsHeldBack::CStopsHeldBack() {
     sigset_t stops;
@@ -108,12 +104,12 @@ CStopsHeldBack::CStopsHeldBack() {
 CStopsHeldBack::~CStopsHeldBack() {
     pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
 }
+#endif
 
 // The thread starts with the signals held back, as its mask is the starting thread's.
 std::thread ThreadWithoutInterrupt(std::function<void()> run) {
     const CStopsHeldBack held;
     return std::thread(std::move(run));
 }
-#endif
 
 } // namespace solve

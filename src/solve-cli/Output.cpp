@@ -29,16 +29,12 @@ void COutput::Keep(int nError) {
 void COutput::Write(const std::string& strText) {
     m_strHeld += strText;
     if (m_bByLine || m_strHeld.size() >= HELD) {
-        Send();
+        Flush();
     }
 }
 
-void COutput::Flush() {
-    Send();
-}
-
 // A write that a signal interrupted would drop what the stream held unwritten.
-void COutput::Send() {
+void COutput::Flush() {
     const CStopsHeldBack held;
     errno = 0;
     // A write into the buffer that flushes it may fail the flush and yet take all of the text.

@@ -22,7 +22,6 @@ public:
 
 private:
     void Keep(int nError);
-    void Send();
 
     std::FILE* m_pOut;
     bool m_bByLine; // a terminal: each line as it comes

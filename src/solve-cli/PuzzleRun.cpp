@@ -3,6 +3,7 @@
 #include "cli-common/OneLine.h"
 #include "engine/SteppingSearch.h"
 #include "puzzle/CellEntry.h"
+#include "solve-cli/Interrupt.h"
 
 #include <algorithm>
 #include <chrono>

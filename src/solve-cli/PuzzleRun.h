@@ -1,7 +1,6 @@
 // One puzzle through the window's checks and the search, to its outcome or its step bound.
 #pragma once
 
-#include "solve-cli/Interrupt.h"
 #include "solve-cli/Progress.h"
 #include "solve-cli/Search.h"
 #include "solve-cli/SplitSearch.h"

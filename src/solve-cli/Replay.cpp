@@ -1,5 +1,6 @@
 #include "solve-cli/Replay.h"
 
+#include "solve-cli/Interrupt.h"
 #include "solve-cli/PuzzleInput.h"
 #include "solve-cli/ReplayPage.h"
 #include "solve-cli/Report.h"
@@ -99,9 +100,8 @@ RunEnd SolveForReplay(const CSolveOptions& options, std::int64_t nMaxSteps, std:
         report.Result(puzzle.strSource, result, false);
         return RunEnd::Bad;
     }
-    // Traced, so that every step is seen, and stopped one step past what a page holds.
+    // Stopped one step past what a page holds; the sink below sees every step.
     CSolveOptions traced = options;
-    traced.bTrace = true;
     traced.nMaxSteps = std::min(options.nMaxSteps, nMaxSteps + 1);
     CProgress progress;
     CPuzzleRunner runner(traced, progress, 0);

@@ -2,6 +2,8 @@
 
 namespace solve {
 
+namespace {
+
 // The page reads the change by these numbers.
 static_assert(static_cast<int>(TraceChange::Placed) == 0 &&
                   static_cast<int>(TraceChange::Replaced) == 1 &&
@@ -10,11 +12,14 @@ static_assert(static_cast<int>(TraceChange::Placed) == 0 &&
                   static_cast<int>(TraceChange::Solved) == 4,
               "replay.html reads the changes as these numbers");
 
+// A step's code, as the page reads it.
 std::uint16_t ReplayCode(const CTraceStep& step) {
     const int nCell = CellIndex(step.nRow, step.nColumn);
     return static_cast<std::uint16_t>(static_cast<int>(step.change) << 11 | nCell << 4 |
                                       step.nValue);
 }
+
+} // namespace
 
 CReplayTrace::CReplayTrace(const Grid& puzzle) : m_puzzle(puzzle) {
     Keep(puzzle, 0);

@@ -12,8 +12,6 @@ namespace solve {
 
 // Steps between two kept grids.
 const int REPLAY_KEEP_EVERY = 4096;
-// Bytes of a kept grid: the 81 cells (0 empty), then the depth + 1.
-const int REPLAY_KEPT_BYTES = GRID_CELLS + 1;
 
 class CReplayTrace {
 public:
@@ -27,7 +25,8 @@ public:
     // Each step as a 16-bit code: the change in bits 11 to 13, the cell in 4 to 10, the value
     // in 0 to 3; little-endian, two bytes each.
     const std::vector<std::uint8_t>& StepBytes() const { return m_steps; }
-    // The kept grids, for steps 0, REPLAY_KEEP_EVERY, 2 × REPLAY_KEEP_EVERY, …
+    // The kept grids, for steps 0, REPLAY_KEEP_EVERY, 2 × REPLAY_KEEP_EVERY, …: 82 bytes each,
+    // the 81 cells (0 empty), then the depth + 1.
     const std::vector<std::uint8_t>& KeptBytes() const { return m_kept; }
 
 private:
@@ -37,8 +36,5 @@ private:
     std::vector<std::uint8_t> m_steps;
     std::vector<std::uint8_t> m_kept;
 };
-
-// A step's code, as the page reads it.
-std::uint16_t ReplayCode(const CTraceStep& step);
 
 } // namespace solve

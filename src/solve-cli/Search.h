@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/StepTrace.h"
-#include "fast-search/FastSearch.h"
 #include "solve-cli/SolveOptions.h"
 
 #include <cstdint>
 #include <memory>
+
+class CFastSearch;
 
 namespace solve {
 

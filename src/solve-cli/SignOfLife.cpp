@@ -1,5 +1,7 @@
 #include "solve-cli/SignOfLife.h"
 
+#include "solve-cli/Interrupt.h"
+
 #include <algorithm>
 
 namespace solve {

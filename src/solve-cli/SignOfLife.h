@@ -4,7 +4,6 @@
 // puzzle is in hand.
 #pragma once
 
-#include "solve-cli/Interrupt.h"
 #include "solve-cli/Output.h"
 #include "solve-cli/Progress.h"
 

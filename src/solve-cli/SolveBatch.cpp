@@ -2,6 +2,7 @@
 
 #include "solve-cli/BatchPool.h"
 #include "solve-cli/Console.h"
+#include "solve-cli/Interrupt.h"
 #include "solve-cli/Processors.h"
 #include "solve-cli/PuzzleInput.h"
 #include "solve-cli/Report.h"

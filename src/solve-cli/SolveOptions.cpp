@@ -145,9 +145,9 @@ const char* OptionValue(const char* pszName, int argc, const char* const* argv, 
 }
 
 // What is wrong with an option's value: what it takes, and what it was given.
-std::string BadValue(const char* pszTakes, const char* pszValue) {
-    return std::string(pszTakes) + (pszValue == MISSING ? ", and nothing follows it"
-                                                        : ", not '" + std::string(pszValue) + "'");
+std::string BadValue(const std::string& strTakes, const char* pszValue) {
+    return strTakes + (pszValue == MISSING ? ", and nothing follows it"
+                                           : ", not '" + std::string(pszValue) + "'");
 }
 
 // Reads one option at argv[i] (moving i past its value); false with the fault when it is none.
@@ -168,8 +168,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
             return true;
         }
         strError = BadValue(
-            ("--max-steps takes a number of steps from 0 to " + std::to_string(MAX_STEPS)).c_str(),
-            pszValue);
+            "--max-steps takes a number of steps from 0 to " + std::to_string(MAX_STEPS), pszValue);
         return false;
     }
     if (const char* pszValue = OptionValue("--jobs", argc, argv, i)) {
@@ -179,8 +178,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, CSolveOptions& option
             return true;
         }
         strError = BadValue(
-            ("--jobs takes a number of threads from 1 to " + std::to_string(MAX_JOBS)).c_str(),
-            pszValue);
+            "--jobs takes a number of threads from 1 to " + std::to_string(MAX_JOBS), pszValue);
         return false;
     }
     if (const char* pszValue = OptionValue("--engine", argc, argv, i)) {

@@ -13,7 +13,7 @@ enum class Engine { Fast, Reference };
 
 // The most steps a run can be given, and the count of steps, on every platform.
 const std::int64_t MAX_STEPS = INT64_MAX;
-// The most steps a replay page holds: about 32 MB of page. A macro, so that the usage text
+// The most steps a replay page holds: about 27 MB of page. A macro, so that the usage text
 // names the very figure.
 #define NONAGRID_REPLAY_STEPS 10000000
 const std::int64_t MAX_REPLAY_STEPS = NONAGRID_REPLAY_STEPS;

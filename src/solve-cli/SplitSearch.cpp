@@ -9,7 +9,7 @@ namespace solve {
 
 namespace {
 
-// Steps between two looks at idle threads, Ctrl+C and the tasks past a solution: some
+// Steps between two looks at idle threads, a stop and the tasks past a solution: some
 // hundreds of microseconds. At every chance, a split every few steps.
 const std::int64_t STRETCH = 1 << 14;
 const std::int64_t EVERY_CHANCE_STRETCH = 16;
@@ -58,20 +58,21 @@ void CSplitSearch::Work(CFastSearch& search) {
         m_bOwnerIdle = true;
         m_changed.wait(lock, [this] { return !m_ready.empty() || m_nLive == 0; });
         m_bOwnerIdle = false;
-        if (m_ready.empty()) {
+        const int nTask = PopReady();
+        if (nTask < 0) {
             return;
         }
-        const int nTask = m_ready.back();
-        m_ready.pop_back();
-        const CSplit split = m_tasks[static_cast<std::size_t>(nTask)].split;
         lock.unlock();
-        search.StartTask(split);
-        RunTask(search, nTask);
+        RunTaken(search, nTask);
     }
 }
 
 int CSplitSearch::TakeReady() {
     const std::lock_guard<std::mutex> lock(m_mutex);
+    return PopReady();
+}
+
+int CSplitSearch::PopReady() {
     if (m_ready.empty()) {
         return -1;
     }

@@ -42,7 +42,7 @@ struct CSplitEnd {
     std::int64_t nSteps = 0;
     CStepCounts counts;
     Grid grid{};
-    const char* pszOutcome = nullptr; // null when Ctrl+C stopped it
+    const char* pszOutcome = nullptr; // null when a stop (Ctrl+C) ended it
 };
 
 class CSplitSearch {
@@ -90,6 +90,8 @@ private:
     // Adds the steps of the task, in order, up to the first solution; true once one is found.
     bool Walk(int nTask, CSplitEnd& end) const;
     bool IsCancelled(int nTask);
+    // Under the lock: the task last made ready, taken off the ready ones, or -1 for none.
+    int PopReady();
 
     CSplitHelpers& m_helpers;
     CProgress& m_progress;
@@ -100,7 +102,7 @@ private:
     std::vector<int> m_ready;  // split off, not started
     int m_nLive = 0;           // started or ready, not ended
     bool m_bOwnerIdle = false; // the caller's thread waits for the helpers' tasks to end
-    bool m_bStop = false;      // Ctrl+C
+    bool m_bStop = false;      // a stop: Ctrl+C, SIGTERM or SIGHUP
 };
 
 } // namespace solve
