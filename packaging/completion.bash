@@ -7,12 +7,11 @@
 
 _nonagrid_complete() {
     local command=${1##*/} cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local context=${1##*/} word words
+    local context=$command word words
     # The first word that is one of the command's commands (nonagrid-remote solve) says what
     # follows it.
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
-        if [ -n "${_nonagrid_words["$command $word"]+set}" ] &&
-            [[ " ${_nonagrid_words[$command]} " == *" $word "* ]] && [[ $word != -* ]]; then
+        if [[ $word != -* ]] && [ -n "${_nonagrid_words["$command $word"]+set}" ]; then
             context="$command $word"
             break
         fi

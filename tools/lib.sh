@@ -44,6 +44,12 @@ operands() {
     [ -z "$max" ] || [ $# -le "$max" ] || wrong_call "too many arguments"
 }
 
+# median: the median of the numbers on standard input, one a line (blank lines skipped).
+median() {
+    sed '/^$/d' | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # check_out EXT OUT: refuses, before any work, an OUT that cannot become the .EXT file it names: a
 # name that does not end in .EXT, in any case (.PNG as .png), exits 2; a folder that is not there,
 # an OUT that is there and is not a file, a name longer than the file system takes, or one that
@@ -89,8 +95,8 @@ check_out() {
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # start_xvfb AUTH [--detached]: starts Xvfb on a display number that no other X server holds,
-# exports DISPLAY and XAUTHORITY and sets xvfb_pid, which the caller stops (kill, wait), and
-# removes AUTH; messages name the caller by $me. Xvfb chooses the number itself (-displayfd) by
+# exports DISPLAY and XAUTHORITY and sets xvfb_pid; the caller stops it (kill, wait) and
+# removes AUTH. Messages name the caller by $me. Xvfb chooses the number itself (-displayfd) by
 # binding its sockets, the abstract one included: a server of another container or chroot that
 # shares this network holds that socket while its lock file and socket file are out of sight,
 # and two runs starting at once cannot take the same number. Xvfb writes the number once it
