@@ -52,6 +52,8 @@ try {
   const browser = await launchChromium(path.join(work, "profile"));
   const opening = [];
   const jumping = [];
+  // The step before a kept grid: the most steps a jump replays.
+  const far = Math.floor(steps / 2 / 4096) * 4096 + 4095;
   try {
     for (let round = 0; round < rounds; ++round) {
       const tab = await browser.newPage();
@@ -60,8 +62,6 @@ try {
       await tab.waitForFunction((n) => document.getElementById("step").textContent === String(n),
         { timeout: 120000 }, steps);
       opening.push(performance.now() - begun);
-      // The step before a kept grid: the most steps a jump replays.
-      const far = Math.floor(steps / 2 / 4096) * 4096 + 4095;
       const jumped = await tab.evaluate((n) => {
         const before = performance.now();
         location.hash = "#step=" + n;

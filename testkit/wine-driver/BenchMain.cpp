@@ -48,10 +48,6 @@ bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::
     return true;
 }
 
-void AnnounceQuickRun() {
-    std::printf("Quick run: it checks that the benchmark works; its figures are no measurement.\n");
-}
-
 int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun) {
     try {
         return fnRun();
@@ -63,20 +59,18 @@ int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun) {
 }
 
 int BenchMain(int argc, char** argv, const char* pszProgram, const char* pszUsage,
-              const std::vector<CBenchOption>& options,
+              const std::vector<COption>& options,
               const std::function<int(const std::string& strExePath, bool bQuick)>& fnRun) {
-    std::vector<COption> read;
-    for (const CBenchOption& option : options) {
-        read.push_back({option.pszName, option.pnValue});
-    }
     std::string strExePath;
     bool bQuick = false;
-    if (!ParseArgs(argc, argv, read, strExePath, bQuick, pszUsage)) {
+    if (!ParseArgs(argc, argv, options, strExePath, bQuick, pszUsage)) {
         return 2;
     }
     if (bQuick) {
-        AnnounceQuickRun();
-        for (const CBenchOption& option : options) {
+        // Before any figure: a quick run's figures are no measurement.
+        std::printf(
+            "Quick run: it checks that the benchmark works; its figures are no measurement.\n");
+        for (const COption& option : options) {
             *option.pnValue = option.nQuick;
         }
     }

@@ -12,6 +12,7 @@ namespace winebench {
 struct COption {
     const char* pszName; // without the leading "--"
     int* pnValue;        // holds the default until the command line overrides it
+    int nQuick = 0;      // a benchmark's: what a quick run takes, whatever the command line says
 };
 
 // Reads the options, then exactly one path; false (after printing pszUsage) when the command
@@ -21,24 +22,15 @@ struct COption {
 bool ParseArgs(int argc, char** argv, const std::vector<COption>& options, std::string& strExePath,
                bool& bQuick, const char* pszUsage);
 
-// Says, before any figure, that a quick run's figures are no measurement.
-void AnnounceQuickRun();
-
 // Runs the benchmark and returns its exit code; a remote failure (the program did not answer or
 // did not show what was waited for) prints what was expected and what was seen, and gives 1.
 int RunGuarded(const char* pszProgram, const std::function<int()>& fnRun);
-
-struct CBenchOption {
-    const char* pszName; // without the leading "--"
-    int* pnValue;        // holds the full run's value until the command line overrides it
-    int nQuick;          // what a quick run takes, whatever the command line says
-};
 
 // The whole main() of a benchmark: reads its options and the path of Nonagrid.exe (a wrong call
 // prints pszUsage and gives 2); for "--quick", says so and sets every option to its quick value;
 // then runs fnRun(path, quick) as RunGuarded does.
 int BenchMain(int argc, char** argv, const char* pszProgram, const char* pszUsage,
-              const std::vector<CBenchOption>& options,
+              const std::vector<COption>& options,
               const std::function<int(const std::string& strExePath, bool bQuick)>& fnRun);
 
 } // namespace winebench

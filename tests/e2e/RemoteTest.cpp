@@ -2,6 +2,7 @@
 // puzzles refused without touching a cell, solves waited for, a running solve and an open box
 // left alone, boxes closed for a script to go on, two remotes at once, output that is lost,
 // and the exit codes that tell a script what happened.
+#include "cli-common/PuzzleArgument.h"
 #include "cli-common/WideText.h"
 #include "testkit/fixtures/PuzzleFile.h"
 #include "testkit/fixtures/WorkedExampleGrid.h"
@@ -418,12 +419,20 @@ TEST_F(Remote, PaintingAWindowThatStoppedAnsweringFailsInTime) {
     EXPECT_TRUE(call.bNoAnswer);
 }
 
+// A time in the system's 100 ns units; 0 for one that is none.
+ULONGLONG Units(const SYSTEMTIME& time) {
+    FILETIME stamp = {};
+    if (!::SystemTimeToFileTime(&time, &stamp)) {
+        return 0;
+    }
+    return (static_cast<ULONGLONG>(stamp.dwHighDateTime) << 32) | stamp.dwLowDateTime;
+}
+
 // A local time "YYYY-MM-DD HH:MM:SS" at the start of strText, in the system's 100 ns units; 0
 // for none.
 ULONGLONG LocalTimeAt(const std::string& strText) {
     SYSTEMTIME time = {};
     unsigned int nYear = 0, nMonth = 0, nDay = 0, nHour = 0, nMinute = 0, nSecond = 0;
-    FILETIME stamp = {};
     if (std::sscanf(strText.c_str(), "%4u-%2u-%2u %2u:%2u:%2u", &nYear, &nMonth, &nDay, &nHour,
                     &nMinute, &nSecond) != 6) {
         return 0;
@@ -434,18 +443,13 @@ ULONGLONG LocalTimeAt(const std::string& strText) {
     time.wHour = static_cast<WORD>(nHour);
     time.wMinute = static_cast<WORD>(nMinute);
     time.wSecond = static_cast<WORD>(nSecond);
-    if (!::SystemTimeToFileTime(&time, &stamp)) {
-        return 0;
-    }
-    return (static_cast<ULONGLONG>(stamp.dwHighDateTime) << 32) | stamp.dwLowDateTime;
+    return Units(time);
 }
 
 ULONGLONG LocalTimeNow() {
     SYSTEMTIME now = {};
     ::GetLocalTime(&now);
-    FILETIME stamp = {};
-    ::SystemTimeToFileTime(&now, &stamp);
-    return (static_cast<ULONGLONG>(stamp.dwHighDateTime) << 32) | stamp.dwLowDateTime;
+    return Units(now);
 }
 
 TEST_F(Remote, ListGivesTheProcessIdThatPidTakes) {
@@ -759,8 +763,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Utf16WithALoneSurrogate", std::string(WORKED_UTF16).insert(10, "\x3D\xD8"),
                   "FILE", 1, "Lone UTF-16 surrogate (code unit 0xD83D) at line 1, column 5"},
         // A file is read up to 64 KiB, and not a byte more.
-        CheckCase{"FileOfTheMostBytes", WorkedPaddedTo(64 * 1024), "FILE", 0, WORKED_GRID_LINE},
-        CheckCase{"FileOfOneByteTooMany", WorkedPaddedTo(64 * 1024 + 1), "FILE", 1,
+        CheckCase{"FileOfTheMostBytes",
+                  WorkedPaddedTo(static_cast<size_t>(cli_common::MAX_PUZZLE_FILE)), "FILE", 0,
+                  WORKED_GRID_LINE},
+        CheckCase{"FileOfOneByteTooMany",
+                  WorkedPaddedTo(static_cast<size_t>(cli_common::MAX_PUZZLE_FILE) + 1), "FILE", 1,
                   "more than 64 KiB, too long for a puzzle"}),
     testing::PrintToStringParamName());
 

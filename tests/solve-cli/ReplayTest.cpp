@@ -120,12 +120,9 @@ TEST(Replay, RefusesASearchPastTheBoundAndLeavesTheFileAsItWas) {
     solve::COutput out(pOut);
     EXPECT_EQ(solve::SolveForReplay(options, 43, nullptr, out, pErr), solve::RunEnd::Bad);
     EXPECT_EQ(std::ftell(pOut), 0) << "no result line";
-    std::rewind(pErr);
-    char szErr[512] = {};
-    EXPECT_GT(std::fread(szErr, 1, sizeof szErr - 1, pErr), 0u);
-    EXPECT_STREQ(szErr,
-                 "nonagrid-solve: the search goes on past 43 steps, the most a replay holds; "
-                 "no page written (--max-steps 43 replays it that far)\n");
+    EXPECT_EQ(ReadAll(pErr),
+              "nonagrid-solve: the search goes on past 43 steps, the most a replay holds; "
+              "no page written (--max-steps 43 replays it that far)\n");
     EXPECT_EQ(page.Text(), "kept");
 
     options.nMaxSteps = 43;

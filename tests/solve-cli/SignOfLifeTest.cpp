@@ -5,7 +5,6 @@
 
 #include <signal.h>
 
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -8,8 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
 std::string ReadAll(std::FILE* pFile) {
     std::rewind(pFile);
     std::string strText;
@@ -20,6 +18,8 @@ std::string ReadAll(std::FILE* pFile) {
     }
     return strText;
 }
+
+namespace {
 
 std::vector<std::string> LinesOf(const std::string& strText) {
     std::vector<std::string> lines;

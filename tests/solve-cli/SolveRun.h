@@ -12,6 +12,9 @@ struct CSolveRun {
     std::string strErr;
 };
 
+// All of the file, from its start.
+std::string ReadAll(std::FILE* pFile);
+
 CSolveRun RunSolveWith(const std::vector<std::string>& args, const std::string& strIn = "");
 // The same with standard output pOut, which the test makes and reads itself (lines is empty).
 CSolveRun RunSolveInto(std::FILE* pOut, const std::vector<std::string>& args);

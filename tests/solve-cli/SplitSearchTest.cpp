@@ -12,9 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/SteppingSearch.h"
 #include "fast-search/FastSearch.h"
-#include "puzzle/CellEntry.h"
 #include "solve-cli/SplitSearch.h"
 #include "testkit/fixtures/PuzzleFile.h"
 #include "testkit/fixtures/PuzzleMaker.h"
