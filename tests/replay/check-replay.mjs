@@ -13,7 +13,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { launchChromium, root } from "./chromium.mjs";
+import { launchChromium, puzzle, root } from "./chromium.mjs";
 
 const solver = process.argv[2];
 if (!solver || process.argv.length !== 3 || solver === "--help") {
@@ -27,15 +27,15 @@ const KEEP_EVERY = 4096; // the page keeps the grid every so many steps
 // The three searches: solved with two fall-backs and a replacement, no solution after 227
 // steps, and one cut short across two kept grids.
 const SEARCHES = {
-  worked: { puzzle: "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.", exit: 0 },
+  worked: { puzzle: puzzle("worked-example"), exit: 0 },
   unsolvable: { puzzle: ".681..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.", exit: 3 },
   cut: {
-    puzzle: "000000010400000000020000000000050407008000300001090000300400200050100000000806000",
+    puzzle: puzzle("hard-17"),
     options: ["--max-steps", "9000"],
     exit: 2,
   },
   // No step at all: the end is the puzzle as typed.
-  none: { puzzle: "4.81..73..374..9....9.738....63.71....1269.7..74518...9..7.4....1.9.6.4774582.36.", options: ["--max-steps", "0"], exit: 2 },
+  none: { puzzle: puzzle("worked-example"), options: ["--max-steps", "0"], exit: 2 },
 };
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "replay-test-"));

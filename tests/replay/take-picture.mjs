@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { launchChromium } from "./chromium.mjs";
+import { launchChromium, puzzle } from "./chromium.mjs";
 
 const [solver, out] = process.argv.slice(2);
 if (process.argv[2] === "--help" || process.argv.length !== 4 || !out.toLowerCase().endsWith(".png")) {
@@ -14,7 +14,7 @@ if (process.argv[2] === "--help" || process.argv.length !== 4 || !out.toLowerCas
   (help ? process.stdout : process.stderr).write("Usage: node tests/replay/take-picture.mjs NONAGRID_SOLVE OUT.png\n");
   process.exit(help ? 0 : 2);
 }
-const HARD_17 = ".......1.4.........2...........5.4.7..8...3....1.9....3..4..2...5.1........8.6...";
+const HARD_17 = puzzle("hard-17");
 const STEP = 6003; // a fall-back that empties a cell, deep in the saw-tooth
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "replay-picture-"));
 try {
