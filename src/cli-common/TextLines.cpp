@@ -45,10 +45,11 @@ std::size_t LineEndIn(const char* pchText, std::size_t nSize) {
     return pchReturn == nullptr ? nFeed : pchReturn - pchText;
 }
 
-// The first of the nSize bytes at pchText that the rules of a puzzle text do not drop, or '\0'.
+// The first of the nSize bytes at pchText that the rules of a puzzle text do not drop, or '\0'
+// for none (a NUL, which stands for none, is passed over).
 char FirstKept(const char* pchText, std::size_t nSize) {
     for (std::size_t i = 0; i < nSize; ++i) {
-        if (!IsDroppedCharacter(pchText[i])) {
+        if (pchText[i] != '\0' && !IsDroppedCharacter(pchText[i])) {
             return pchText[i];
         }
     }

@@ -301,6 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "FILE:2\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
         // A comment is told by its first kept character, wherever the cut falls.
         FileCase{"CommentPastTheCut", Repeated(" ", 4096) + "#x\n" + Line("easy"), {"FILE" + EASY_SOLVED}},
+        // A NUL past the cut stands for no character: what follows it is still seen.
+        FileCase{"NulPastTheCut", Repeated(" ", 4096) + std::string("\0x\n", 3),
+                 {"FILE:1\t0\t-\tMore than 4096 characters: too long for a puzzle"}},
         FileCase{"Utf16CommentPastTheCut", Utf16(Repeated(" ", 4096) + "#x\n" + Line("easy"), true), {"FILE" + EASY_SOLVED}},
         FileCase{"Utf16WithALoneSurrogateInAComment", Utf16("#", true) + Utf16WithLoneSurrogate(" \n" + Line("easy"), 0).substr(2),
                  {"FILE" + EASY_SOLVED}}));
